@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -44,6 +45,8 @@ struct DistanceField {
     float softness = 0;             ///< Blurs the edge, as for a shadow or a glow.
     float outlineWidth = 0;         ///< Added outside the shape.
     Color outlineColor{0, 0, 0, 1}; ///< Fades with the vertex colour's alpha.
+
+    bool operator==(const DistanceField&) const = default;
 };
 
 /// Hides what lies outside a rectangle in the XY plane of some space.
@@ -60,8 +63,9 @@ struct Batch {
     Color tint{1, 1, 1, 1};                 ///< Multiplies the vertex colours.
     std::optional<DistanceField> distanceField;
     std::optional<ClipRectangle> clip;
-    int layer = 0;         ///< Cameras that do not show this layer skip the batch.
-    int sortingOrder = 0;  ///< Higher is drawn later, whatever the distance.
+    int layer = 0;        ///< Cameras that do not show this layer skip the batch.
+    int sortingOrder = 0; ///< Higher is drawn later, whatever the distance.
+    int queue = Surface::TRANSPARENT_QUEUE;
     bool depthTest = true; ///< Solid things in front hide it.
     bool fog = false;
     bool additive = false;
