@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/flow/stream.h"
+#include "engine/platform/system_services.h"
+
+/// The running program and the device under it. In an engine that was given no system services, as in most tests,
+/// these answer as `HeadlessSystem` does.
+namespace Engine::Application {
+
+/// Memory use in bytes.
+struct MemoryFigures {
+    size_t heapUsed = 0;
+    size_t heapReserved = 0;
+    size_t totalUsed = 0;     ///< What the process holds in memory now.
+    size_t totalReserved = 0; ///< The most it has held.
+};
+
+/// The folder for everything the program keeps between runs.
+const std::filesystem::path& PersistentDataPath();
+std::string_view Version();
+/// Whether the developer tools may be reached.
+bool IsDeveloper();
+
+SystemLanguage Language();
+LocalTime Now();
+bool IsNetworkReachable();
+/// Opens a web page in the player's browser. A failure, or an address that is not http or https, is logged.
+void OpenUrl(const std::string& url);
+MemoryFigures Memory();
+
+/// Removes an entry of the preference store, the KEY=VALUE lines of "preferences" in the data folder.
+void DeletePreference(const std::string& key);
+
+/// Frames a second that a window is paced to; negative until it is set, and then the display sets the pace.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+/// Ends the program after this frame. The first status that is not 0 becomes the exit status.
+void Quit(int status = 0);
+/// Logs why the program cannot go on, and quits with status 1.
+void Fail(std::string_view reason);
+
+/// Emits once when the program ends, before anything is destroyed: on `Quit`, on closing the window and on a signal.
+Stream<> OnQuit();
+/// Emits whenever the program is put away, after which the system may end it without another word.
+Stream<> OnEnterBackground();
+
+} // namespace Engine::Application

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/flow/subject.h"
+#include "engine/platform/system_services.h"
+
+namespace Engine {
+
+/// What lies behind `Application`. A service, which the runtime fills in and a test may change.
+struct ApplicationState {
+    std::unique_ptr<SystemServices> system = std::make_unique<HeadlessSystem>();
+    std::filesystem::path dataFolder;
+    /// Stands in for the system's language.
+    std::optional<SystemLanguage> language;
+    bool isDeveloper = false;
+    int targetFrameRate = -1;
+    /// Set once the program has been asked to end.
+    std::optional<int> exitStatus;
+    OneShotSubject<> quit;
+    Subject<> enteredBackground;
+};
+
+} // namespace Engine

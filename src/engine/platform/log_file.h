@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/base/log.h"
+
+namespace Engine {
+
+/// "[FRAME] KIND: TEXT", as every program prints a log line.
+std::string FormatLogLine(LogKind kind, std::string_view text);
+
+/// Writes every log line into a file, which it starts afresh, and errors to the terminal as well. When the file
+/// cannot be written it says so on the terminal, and the game goes on without it.
+class LogFile : public Owner {
+public:
+    explicit LogFile(const std::filesystem::path& path);
+
+private:
+    void Write(LogKind kind, std::string_view text);
+
+    std::ofstream m_file;
+};
+
+} // namespace Engine
