@@ -68,7 +68,6 @@ void Scheduler::Run(JobPhase phase) {
             Guarded([&job] { job.Step(); });
         }
     }
-    Sweep();
 }
 
 void Scheduler::Sweep() {

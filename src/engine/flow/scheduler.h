@@ -37,10 +37,10 @@ public:
     /// Keeps `job` until it ends. Whoever starts one has an owner adopt it.
     void Add(std::shared_ptr<Job> job) { m_jobs.push_back(std::move(job)); }
     void Run(JobPhase phase);
-
-private:
+    /// Lets go of the jobs that have ended. Not to be called from inside one.
     void Sweep();
 
+private:
     std::vector<std::shared_ptr<Job>> m_jobs;
 };
 
