@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "engine/base/color.h"
-#include "engine/base/enum.h"
 #include "engine/base/math.h"
+#include "engine/render/frustum.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace Engine {
 
@@ -39,7 +40,7 @@ public:
 
     LayerMask CullingMask() const { return m_cullingMask; }
     void SetCullingMask(LayerMask mask) { m_cullingMask = mask; }
-    bool ShowsLayer(int layer) const;
+    bool ShowsLayer(int layer) const { return m_cullingMask.Contains(layer); }
 
     /// Null for a camera that draws to the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_targetTexture; }
@@ -53,6 +54,7 @@ public:
 
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
+    Frustum ViewFrustum() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }
 
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
@@ -73,7 +75,7 @@ private:
     float m_farClip = 1000;
     float m_depth = 0;
     Color m_clearColor{0, 0, 0, 1};
-    LayerMask m_cullingMask;
+    LayerMask m_cullingMask = LayerMask::Everything();
     std::shared_ptr<RenderTexture> m_targetTexture;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/batch.h"
-#include "engine/render/box.h"
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -21,6 +21,7 @@ struct MeshPose {
     std::shared_ptr<const MeshVertices> vertices; ///< The mesh's own, or a morphed copy.
     Matrix4 toWorld{1};                           ///< Not used when there are bones.
     std::vector<Matrix4> bones;                   ///< From the mesh's space to the world, for each of its bones.
+    Bounds worldBounds;
 };
 
 /// What one camera draws in one frame, in the order to draw it. Building one needs no GPU.
@@ -80,7 +81,9 @@ public:
     explicit DrawList(const Camera& viewer);
 
     const Camera& Viewer() const { return m_viewer; }
-    bool IsInView(const Box& worldBounds) const { return m_frustum.Touches(worldBounds); }
+    /// Where the camera is.
+    const Vector3& Eye() const { return m_eye; }
+    bool IsInView(const Bounds& worldBounds) const { return m_frustum.Touches(worldBounds); }
 
     /// Copies the triangles, unless the camera does not show the batch's layer.
     void Add(const Triangles& triangles, const Batch& batch);

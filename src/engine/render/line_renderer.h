@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -27,13 +28,15 @@ public:
     Color EndColor() const { return m_endColor; }
     void SetEndColor(const Color& color) { m_endColor = color; }
 
-    Box WorldBounds() const override;
+    Bounds WorldBounds() const override;
 
 protected:
     void DrawInView(DrawList& list) override;
 
 private:
     Vector3 WorldPoint(std::size_t index) const;
+    /// The two edges of the ribbon at a point, in the world.
+    std::array<BatchVertex, 2> CrossSection(std::size_t index, const Vector3& eye) const;
 
     std::vector<Vector3> m_positions;
     bool m_useWorldSpace = false;

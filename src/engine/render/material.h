@@ -14,15 +14,13 @@ namespace Engine {
 
 class Fields;
 
-enum class Shader {
-    Toon, ///< Two tones, a rim of light and an outline.
-    Unlit ///< The colours as they are.
-};
+/// Toon has two tones, a rim of light and an outline; Unlit shows the colours as they are.
+ENGINE_ENUM(Shader, Toon, Unlit);
 
-enum class Blend { Opaque, Transparent, Additive };
+ENGINE_ENUM(Blend, Opaque, Transparent, Additive);
 
 /// Which faces are left out.
-enum class Cull { Back, Front, None };
+ENGINE_ENUM(Cull, Back, Front, None);
 
 /// Everything that decides how a surface is drawn. The names in quotes are those of files and of Material's accessors.
 struct Surface {

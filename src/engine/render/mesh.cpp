@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <stdexcept>
 
 namespace Engine {
@@ -58,8 +57,8 @@ std::shared_ptr<Mesh> Mesh::Sphere() {
     for (std::uint32_t ring = 0; ring <= SPHERE_RINGS; ++ring) {
         for (std::uint32_t segment = 0; segment <= SPHERE_SEGMENTS; ++segment) {
             const Vector2 uv = Vector2(segment, ring) / Vector2(SPHERE_SEGMENTS, SPHERE_RINGS);
-            const float around = 2 * std::numbers::pi_v<float> * uv.x;
-            const float down = std::numbers::pi_v<float> * uv.y;
+            const float around = 2 * PI * uv.x;
+            const float down = PI * uv.y;
             const Vector3 normal(-std::sin(down) * std::sin(around), std::cos(down), std::sin(down) * std::cos(around));
             const auto here = static_cast<std::uint32_t>(data.vertices.size());
             const std::uint32_t below = here + SPHERE_SEGMENTS + 1;
@@ -134,7 +133,7 @@ void Mesh::CompleteNormals() {
 }
 
 void Mesh::MeasureBounds() {
-    std::vector<Box> reaches;
+    std::vector<Bounds> reaches;
     reaches.reserve(m_vertices->items.size());
     for (const MeshVertex& vertex : m_vertices->items) {
         reaches.push_back({vertex.position, vertex.position});
@@ -146,16 +145,31 @@ void Mesh::MeasureBounds() {
         }
     }
 
-    m_boneBounds.resize(m_bindPoses.size());
+    std::optional<Bounds> whole;
+    std::vector<std::optional<Bounds>> byBone(m_bindPoses.size());
     for (std::size_t index = 0; index < reaches.size(); ++index) {
         const MeshVertex& vertex = m_vertices->items[index];
-        m_bounds.Add(reaches[index]);
-        for (int slot = 0; slot < Vector4::length(); ++slot) {
-            if (!m_bindPoses.empty() && vertex.boneWeights[slot] > 0) {
-                m_boneBounds[vertex.bones[slot]].Add(reaches[index]);
+        whole = Union(whole, reaches[index]);
+        for (int slot = 0; slot < Vector4::length() && !byBone.empty(); ++slot) {
+            if (vertex.boneWeights[slot] > 0) {
+                byBone[vertex.bones[slot]] = Union(byBone[vertex.bones[slot]], reaches[index]);
             }
         }
     }
+    m_bounds = whole.value_or(Bounds{});
+    for (std::size_t bone = 0; bone < byBone.size(); ++bone) {
+        if (const std::optional<Bounds>& reach = byBone[bone]) {
+            m_boneReaches.push_back({bone, reach->Transformed(m_bindPoses[bone])});
+        }
+    }
+}
+
+void FieldCodec<std::shared_ptr<Mesh>>::Read(std::shared_ptr<Mesh>& mesh, const Node& node, const FieldContext&) {
+    const auto name = node.As<std::string>();
+    if (name != "Quad" && name != "Sphere") {
+        node.Expected("Quad or Sphere");
+    }
+    mesh = name == "Quad" ? Mesh::Quad() : Mesh::Sphere();
 }
 
 } // namespace Engine

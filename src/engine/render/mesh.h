@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/fields.h"
 #include "engine/base/math.h"
-#include "engine/render/box.h"
 
 namespace Engine {
 
@@ -61,6 +62,12 @@ public:
         std::vector<Matrix4> bindPoses; ///< From the mesh's space into each bone's; none for a rigid mesh.
     };
 
+    /// Around the vertices that one bone moves, in that bone's space.
+    struct BoneReach {
+        std::size_t bone = 0;
+        Bounds bounds;
+    };
+
     /// Works out the normals that are zero. Throws std::invalid_argument for an index out of range, a position that
     /// is not finite or too many bones.
     explicit Mesh(Data data);
@@ -77,9 +84,9 @@ public:
     std::span<const Matrix4> BindPoses() const { return m_bindPoses; }
 
     /// These hold under any blend-shape weights from 0 to 100.
-    const Box& LocalBounds() const { return m_bounds; }
-    /// Around the vertices that each bone moves, in the mesh's space.
-    std::span<const Box> BoneBounds() const { return m_boneBounds; }
+    const Bounds& LocalBounds() const { return m_bounds; }
+    /// Leaves out the bones that move nothing.
+    std::span<const BoneReach> BoneReaches() const { return m_boneReaches; }
 
     /// The vertices with each blend shape applied by its weight.
     void Morph(std::span<const float> weights, MeshVertices& result) const;
@@ -94,8 +101,19 @@ private:
     std::vector<SubMesh> m_subMeshes;
     std::vector<BlendShape> m_blendShapes;
     std::vector<Matrix4> m_bindPoses;
-    Box m_bounds;
-    std::vector<Box> m_boneBounds;
+    Bounds m_bounds;
+    std::vector<BoneReach> m_boneReaches;
+};
+
+/// Around both; `whole` starts out as nothing.
+inline Bounds Union(const std::optional<Bounds>& whole, const Bounds& part) {
+    return whole ? Bounds{glm::min(whole->min, part.min), glm::max(whole->max, part.max)} : part;
+}
+
+/// A field names one of the built-in meshes. All others come with models.
+template <>
+struct FieldCodec<std::shared_ptr<Mesh>> {
+    static void Read(std::shared_ptr<Mesh>& mesh, const Node& node, const FieldContext& context);
 };
 
 } // namespace Engine

@@ -18,10 +18,12 @@ public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
 
-    Box WorldBounds() const override;
+    Bounds WorldBounds() const override;
 
 protected:
     void DrawInView(DrawList& list) override;
+    /// There must be a mesh.
+    virtual MeshPose Pose();
 
 private:
     std::shared_ptr<Mesh> m_mesh;
@@ -42,13 +44,13 @@ public:
     float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
-    Box WorldBounds() const override;
+    Bounds WorldBounds() const override;
 
 protected:
-    void DrawInView(DrawList& list) override;
+    MeshPose Pose() override;
 
 private:
-    Matrix4 SkinMatrix(std::size_t bone) const;
+    Matrix4 BoneToWorld(std::size_t bone) const;
     std::shared_ptr<const MeshVertices> MorphedVertices();
 
     std::vector<Ref<GameObject>> m_bones;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/flow/subject.h"
-#include "engine/render/box.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
@@ -33,7 +32,7 @@ public:
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
-    virtual Box WorldBounds() const = 0;
+    virtual Bounds WorldBounds() const = 0;
 
     /// Whether it is enabled and in view of some camera right now, be the frame drawn or not.
     bool IsVisible() const;

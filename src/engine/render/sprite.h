@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/fields.h"
 #include "engine/base/math.h"
 #include "engine/render/texture.h"
 
@@ -24,6 +25,9 @@ public:
     explicit Sprite(std::shared_ptr<Texture> texture) : Sprite(std::move(texture), Layout{}) {}
     Sprite(std::shared_ptr<Texture> texture, Layout layout) : m_texture(std::move(texture)), m_layout(layout) {}
 
+    /// From the keys of a sprite file. Throws ContentError.
+    static std::shared_ptr<Sprite> Read(const Node& settings, const FieldContext& context);
+
     const std::shared_ptr<Texture>& Picture() const { return m_texture; }
     Vector2 Pivot() const { return m_layout.pivot; }
     Vector4 Border() const { return m_layout.border; }
@@ -36,6 +40,17 @@ public:
 private:
     std::shared_ptr<Texture> m_texture;
     Layout m_layout;
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> {
+    static void Read(std::shared_ptr<Sprite>& sprite, const Node& node, const FieldContext& context) {
+        if (node.IsMap()) {
+            sprite = Sprite::Read(node, context);
+        } else {
+            sprite = node.IsNull() ? nullptr : context.Store().Load<Sprite>(node);
+        }
+    }
 };
 
 } // namespace Engine

@@ -22,13 +22,13 @@ public:
     Vector2 Size() const;
     void SetSize(Vector2 size) { m_size = size; }
 
-    Box WorldBounds() const override;
+    Bounds WorldBounds() const override;
 
 protected:
     void DrawInView(DrawList& list) override;
 
 private:
-    Box LocalBounds() const;
+    Bounds LocalBounds() const;
 
     std::shared_ptr<Sprite> m_sprite;
     Color m_color{1, 1, 1, 1};

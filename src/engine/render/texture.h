@@ -13,6 +13,8 @@ namespace Engine {
 /// Always held by std::shared_ptr. It may be made on any thread: its pixels reach the GPU when it is next drawn.
 class Texture : public Asset {
 public:
+    using Family = Texture;
+
     struct Sampling {
         bool mipmaps = false; ///< Stays smooth when drawn small, but makes every change slow.
         bool repeat = false;  ///< Tiles outside 0 to 1 in place of stretching its edge.
@@ -41,7 +43,8 @@ private:
     std::uint64_t m_revision = 0;
 };
 
-/// A texture that a camera draws into. What was drawn stays on the GPU, so Pixels() does not show it.
+/// A texture that a camera draws into: a `.target.yaml` asset, or one made by code. What was drawn stays on the GPU, so
+/// Pixels() does not show it.
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height) : Texture(Image(width, height)) {}

@@ -1,0 +1,162 @@
+#include "engine/render/frame_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/base/services.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/depth_of_field.h"
+#include "engine/render/gl/filters.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/quality.h"
+#include "engine/render/scenery.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LEAST_RENDER_SCALE = 0.1f;
+constexpr float GREATEST_RENDER_SCALE = 2;
+constexpr std::array<std::string_view, 2> SOFTWARE_RASTERISERS{"llvmpipe", "softpipe"};
+
+/// What the graphics device can do at a playable speed.
+struct Limits {
+    int samples = 0;
+    int sidePixels = 0;
+    float renderScale = 1;
+};
+
+Limits MeasureLimits() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto isNamed = [name](std::string_view software) { return name.starts_with(software); };
+    Limits limits;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.sidePixels);
+    if (std::ranges::none_of(SOFTWARE_RASTERISERS, isNamed)) {
+        glGetIntegerv(GL_MAX_SAMPLES, &limits.samples);
+        limits.renderScale = GREATEST_RENDER_SCALE;
+    }
+    return limits;
+}
+
+void Clear(const Gl::Viewport& viewport, GLbitfield buffers, const Color& color = Colors::BLACK) {
+    viewport.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+}
+
+Gl::Size ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
+} // namespace
+
+class FrameRenderer::Pipeline {
+public:
+    void Draw(const Gl::Viewport& output);
+    Image Capture();
+
+private:
+    void DrawIntoTexture(const Camera& camera);
+    void DrawPicture(const Camera& camera, const Gl::Viewport& output);
+    const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
+    /// Without a background it draws over what is there.
+    void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
+
+    Limits m_limits = MeasureLimits();
+    Gl::Resources m_resources;
+    Gl::Painter m_painter{m_resources};
+    Gl::Filters m_filters;
+    std::optional<Gl::Target> m_picture;
+    std::optional<Gl::MultisampleTarget> m_multisampled;
+    std::optional<Gl::Target> m_texturePicture;
+    std::optional<Gl::Target> m_capture;
+};
+
+void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
+    std::vector<const Camera*> cameras = Service<Scenery>().CamerasByDepth();
+    for (const Camera* camera : cameras) {
+        if (camera->TargetTexture()) {
+            DrawIntoTexture(*camera);
+        }
+    }
+    std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
+
+    if (cameras.empty() || cameras.front()->IsOverlay()) {
+        Clear(output, GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) {
+        if (camera->IsOverlay()) {
+            Paint(*camera, output, std::nullopt);
+        } else {
+            DrawPicture(*camera, output);
+        }
+    }
+    m_resources.Sweep();
+}
+
+Image FrameRenderer::Pipeline::Capture() {
+    Image image(Screen::Width(), Screen::Height());
+    const Gl::Viewport output = Gl::Sized(m_capture, ScreenSize()).View();
+    Draw(output);
+    output.Bind();
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());
+    image.FlipVertically();
+    return image;
+}
+
+void FrameRenderer::Pipeline::DrawIntoTexture(const Camera& camera) {
+    // Not straight into the texture, which the camera may itself be seeing.
+    const Gl::Viewport picture = Gl::Sized(m_texturePicture, Gl::Size(camera.PixelSize())).View();
+    Paint(camera, picture, camera.ClearColor());
+    m_resources.CopyInto(camera.TargetTexture(), picture);
+}
+
+void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewport& output) {
+    const float scale = Clamp(Quality::RenderScale(), LEAST_RENDER_SCALE, m_limits.renderScale);
+    const Gl::Size size = glm::clamp(Gl::Size(Vector2(output.size) * scale), 1, m_limits.sidePixels);
+    const int samples = std::min(Quality::AntiAliasing(), m_limits.samples);
+    const Color background = camera.ClearColor().WithAlpha(1);
+    const Gl::Target& picture = Gl::Sized(m_picture, size);
+    if (samples > 1) {
+        const Gl::MultisampleTarget& multisampled = Multisampled(size, samples);
+        Paint(camera, multisampled.View(), background);
+        multisampled.Resolve(picture);
+    } else {
+        Paint(camera, picture.View(), background);
+    }
+
+    Gl::Blit(picture.View(), output);
+    if (Quality::AntiAliasing() > 1 && samples <= 1) {
+        m_filters.SmoothEdges(picture, output);
+    }
+    if (const auto lens = camera.Object().GetComponentInParent<DepthOfField>(); lens && lens->IsEnabled()) {
+        m_filters.Defocus(picture, camera, *lens, output);
+    }
+}
+
+const Gl::MultisampleTarget& FrameRenderer::Pipeline::Multisampled(Gl::Size size, int samples) {
+    const bool fits = m_multisampled && m_multisampled->View().size == size && m_multisampled->Samples() == samples;
+    return fits ? *m_multisampled : m_multisampled.emplace(size, samples);
+}
+
+void FrameRenderer::Pipeline::Paint(const Camera& camera, const Gl::Viewport& viewport,
+                                    std::optional<Color> background) {
+    Clear(viewport, GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0), background.value_or(Colors::CLEAR));
+    m_painter.Paint(DrawList(camera), Environment::Current());
+}
+
+FrameRenderer::FrameRenderer() : m_pipeline(std::make_unique<Pipeline>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::Draw() {
+    m_pipeline->Draw({0, ScreenSize()});
+}
+
+Image FrameRenderer::Capture() {
+    return m_pipeline->Capture();
+}
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#include "engine/render/gl/objects.h"
+
+namespace Engine::Gl {
+namespace {
+
+void AttachTexture(GLenum attachment, const TextureObject& texture, GLenum format, GLint filter, Size size) {
+    BindTexture(0, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    SetSampling(filter, filter, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+}
+
+void AttachSamples(GLenum attachment, const RenderbufferObject& buffer, GLenum format, int samples, Size size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+}
+
+} // namespace
+
+void Viewport::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void BindTexture(GLuint unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Blit(const Viewport& from, const Viewport& to, bool upsideDown) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, upsideDown ? to.size.y : 0, to.size.x,
+                      upsideDown ? 0 : to.size.y, GL_COLOR_BUFFER_BIT, from.size == to.size ? GL_NEAREST : GL_LINEAR);
+}
+
+Target::Target(Size size) : m_size(size) {
+    View().Bind();
+    AttachTexture(GL_COLOR_ATTACHMENT0, m_color, GL_RGBA8, GL_LINEAR, size);
+    AttachTexture(GL_DEPTH_ATTACHMENT, m_depth, GL_DEPTH_COMPONENT24, GL_NEAREST, size);
+}
+
+MultisampleTarget::MultisampleTarget(Size size, int samples) : m_size(size), m_samples(samples) {
+    View().Bind();
+    AttachSamples(GL_COLOR_ATTACHMENT0, m_color, GL_RGBA8, samples, size);
+    AttachSamples(GL_DEPTH_ATTACHMENT, m_depth, GL_DEPTH_COMPONENT24, samples, size);
+}
+
+void MultisampleTarget::Resolve(const Target& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.View().framebuffer);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+} // namespace Engine::Gl

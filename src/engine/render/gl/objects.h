@@ -1,0 +1,87 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include "engine/base/math.h"
+
+/// The OpenGL side of the renderer. Only the render module's own source files include these headers, and everything in
+/// them needs a current context.
+namespace Engine::Gl {
+
+/// Owns the name of one OpenGL object.
+template <auto Generate, auto Delete>
+class Object {
+public:
+    Object() { Generate(1, &m_name); }
+    Object(Object&& other) noexcept : m_name(std::exchange(other.m_name, 0)) {}
+    Object& operator=(Object&&) = delete;
+    ~Object() { Delete(1, &m_name); }
+
+    GLuint Name() const { return m_name; }
+
+private:
+    GLuint m_name = 0;
+};
+
+using BufferObject = Object<glGenBuffers, glDeleteBuffers>;
+using TextureObject = Object<glGenTextures, glDeleteTextures>;
+using FramebufferObject = Object<glGenFramebuffers, glDeleteFramebuffers>;
+using RenderbufferObject = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+using VertexArrayObject = Object<glGenVertexArrays, glDeleteVertexArrays>;
+
+using Size = glm::ivec2;
+
+/// Somewhere to draw; it does not own the framebuffer.
+struct Viewport {
+    GLuint framebuffer = 0;
+    Size size{0};
+
+    void Bind() const;
+};
+
+void BindTexture(GLuint unit, GLuint texture);
+
+/// Of the bound texture.
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
+
+/// Copies colours, stretching them if the sizes differ.
+void Blit(const Viewport& from, const Viewport& to, bool upsideDown = false);
+
+/// A framebuffer whose colour and depth can be read back as textures.
+class Target {
+public:
+    explicit Target(Size size);
+
+    Viewport View() const { return {m_framebuffer.Name(), m_size}; }
+    GLuint ColorTexture() const { return m_color.Name(); }
+    GLuint DepthTexture() const { return m_depth.Name(); }
+
+private:
+    Size m_size;
+    FramebufferObject m_framebuffer;
+    TextureObject m_color;
+    TextureObject m_depth;
+};
+
+/// A framebuffer with several samples a pixel.
+class MultisampleTarget {
+public:
+    MultisampleTarget(Size size, int samples);
+
+    Viewport View() const { return {m_framebuffer.Name(), m_size}; }
+    int Samples() const { return m_samples; }
+
+    /// Into a target of the same size.
+    void Resolve(const Target& target) const;
+
+private:
+    Size m_size;
+    int m_samples;
+    FramebufferObject m_framebuffer;
+    RenderbufferObject m_color;
+    RenderbufferObject m_depth;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/resources.h"
+
+namespace Engine::Gl {
+
+/// Draws a DrawList into the framebuffer that is bound.
+class Painter {
+public:
+    /// The resources must outlive it.
+    explicit Painter(Resources& resources);
+
+    void Paint(const DrawList& list, const Atmosphere& atmosphere);
+
+private:
+    enum class Pass { Surface, Outline };
+
+    /// What all the draws of one list share.
+    struct View {
+        Matrix4 viewProjection{1};
+        Vector3 eye{0};
+        float heightAtUnitDistance = 1;
+        Vector3 toLight{0};
+        Atmosphere atmosphere;
+    };
+
+    void SendFlatGeometry(const DrawList& list);
+    void Draw(const DrawList::FlatDraw& draw);
+    void Draw(const DrawList::MeshDraw& draw);
+    void BindPose(const MeshPose& pose);
+    void DrawPass(const DrawList::MeshDraw& draw, Pass pass);
+    void SetSceneUniforms(Program& program, bool additive) const;
+    void SetToonUniforms(Program& program, const Surface& surface) const;
+
+    Resources& m_resources;
+    ProgramFamily m_meshPrograms;
+    ProgramFamily m_flatPrograms;
+    VertexArrayObject m_meshLayout;
+    VertexArrayObject m_flatLayout;
+    BufferObject m_flatVertices;
+    BufferObject m_flatIndices;
+    BufferObject m_bones;
+    View m_view;
+};
+
+} // namespace Engine::Gl
