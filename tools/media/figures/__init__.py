@@ -1,0 +1,54 @@
+"""The cast's models, textures and motions, their memory figures, and the player's body and hands."""
+
+import numpy as np
+
+from modelling import Material, Node, merge, png_bytes, rgb, write_glb
+
+from .cast import CAST
+from .figure import Figure
+from .motions import MOTIONS, REFERENCE, make_clip
+from .skeleton import EYE_LEVEL
+
+LUMINANCE = np.array((0.3, 0.59, 0.11))
+
+# How each lighting changes a texture: the share of its colour that is kept, and a tint.
+LIGHTINGS = {"Normal": (1, "#ffffff"), "Night": (0.85, "#c4c6ea"), "Room": (1, "#fff0dc"), "Mono": (0, "#ffffff"),
+             "Blood": (0.45, "#f2948c")}
+
+# A face is lit further round than the rest, and its shade is warm.
+FACE_SHADING = {"_ShadeColor": [1.14, 1.04, 1.0, 1], "_ShadeThreshold": -0.2, "_Rim": 0.05}
+
+
+def generate(content_dir):
+    folder = content_dir / "Models" / "Characters"
+    scale = REFERENCE.build.eye_height / EYE_LEVEL
+    write_glb(folder / "Motions.glb", [REFERENCE.node("Root", scale)], [make_clip(*motion, scale) for motion in MOTIONS])
+    for person in CAST:
+        figure = Figure(person)
+        write_glb(folder / f"{person.id}.glb", character(figure))
+        write_textures(folder / "Textures", figure)
+
+
+def character(figure):
+    texture = png_bytes(figure.atlas.pixels())
+    cloth = Material("Body", texture=texture)
+    skin = Material("Face", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0.7})
+    details = Material("FaceDetails", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0})
+    parts = figure.parts
+    meshes = {"body": [(parts["head"] + parts["trunk"] + parts["arms"] + parts["legs"], cloth),
+                       (parts["hair"], Material("Hair", texture=texture, extras={"_OutlineScale": 0.6})),
+                       (parts["unlined"], details)],
+              "face": [([figure.in_place(figure.head.skin)], skin), ([figure.in_place(figure.head.details)], details)],
+              "shoes": [(parts["shoes"], cloth)],
+              "lumo": [(parts["lumo"], Material("Lumo", texture=texture, extras={"_OutlineScale": 0.7}))]}
+    nodes = [Node(name, parts=[(merge(group).scaled(figure.scale), material) for group, material in groups if group])
+             for name, groups in meshes.items()]
+    return [node for node in nodes if node.parts] + [figure.skeleton.node("Root", figure.scale)]
+
+
+def write_textures(folder, figure):
+    folder.mkdir(parents=True, exist_ok=True)
+    pixels = figure.atlas.pixels()
+    grey = (pixels @ LUMINANCE)[..., None]
+    for name, (saturation, tint) in LIGHTINGS.items():
+        (folder / f"{figure.person.id}{name}.png").write_bytes(png_bytes((grey + (pixels - grey) * saturation) * rgb(tint)))
