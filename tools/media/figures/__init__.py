@@ -4,8 +4,10 @@ import numpy as np
 
 from modelling import Material, Node, merge, png_bytes, rgb, write_glb
 
+from . import avatar
 from .cast import CAST
 from .figure import Figure
+from .memory import memory_figure
 from .motions import MOTIONS, REFERENCE, make_clip
 from .skeleton import EYE_LEVEL
 
@@ -23,10 +25,13 @@ def generate(content_dir):
     folder = content_dir / "Models" / "Characters"
     scale = REFERENCE.build.eye_height / EYE_LEVEL
     write_glb(folder / "Motions.glb", [REFERENCE.node("Root", scale)], [make_clip(*motion, scale) for motion in MOTIONS])
+    avatar.write_motions(folder.parent / "Avatar")
     for person in CAST:
         figure = Figure(person)
         write_glb(folder / f"{person.id}.glb", character(figure))
         write_textures(folder / "Textures", figure)
+        write_glb(folder.parent / "Memory" / f"{person.id}.glb", memory_figure(figure))
+        avatar.write_parts(folder.parent / "Avatar", person)
 
 
 def character(figure):
@@ -35,7 +40,7 @@ def character(figure):
     skin = Material("Face", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0.7})
     details = Material("FaceDetails", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0})
     parts = figure.parts
-    meshes = {"body": [(parts["head"] + parts["trunk"] + parts["arms"] + parts["legs"], cloth),
+    meshes = {"body": [(parts["head"] + parts["trunk"] + parts["arms"] + parts["hands"] + parts["legs"], cloth),
                        (parts["hair"], Material("Hair", texture=texture, extras={"_OutlineScale": 0.6})),
                        (parts["unlined"], details)],
               "face": [([figure.in_place(figure.head.skin)], skin), ([figure.in_place(figure.head.details)], details)],

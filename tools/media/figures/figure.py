@@ -52,8 +52,7 @@ class Figure:
         self.head = Head(person.face, person.skin, person.hair, self.atlas)
         self.sleeve = self.atlas.panel(48, 128, (0, -4, 12, 48), person.skin)
         self.leg = self.atlas.panel(48, 192, (0, 93, 18, 0), person.skin)
-        self.parts = {name: [] for name in ("head", "hair", "trunk", "arms", "legs", "shoes", "unlined", "lumo")}
-        self.hand_colour = person.skin
+        self.parts = {name: [] for name in ("head", "hair", "trunk", "arms", "hands", "legs", "shoes", "unlined", "lumo")}
         self.bare_arm_from, self.bare_leg_from = -1.0, 1.0  # what clothes hide is left out
         self._slices = self._trunk_slices()
         self._slice = PchipInterpolator(self._slices[::-1, 0], self._slices[::-1, 1:])
@@ -142,8 +141,8 @@ class Figure:
         if self.bare_leg_from > BARE_LEG[-1][0]:
             self.parts["legs"].append(self.leg_tubes(_from(BARE_LEG, self.bare_leg_from, -1)))
         self.parts["head"] += [self._neck(), self.in_place(self.head.ears())]
-        hand = self.plain(self._hand(), self.hand_colour)
-        self.parts["arms"].append(hand.rotated(ARM_REST).moved(self.skeleton.places["RightHand"]).with_mirror())
+        hand = self.plain(self._hand(), self.person.skin)
+        self.parts["hands"].append(hand.rotated(ARM_REST).moved(self.skeleton.places["RightHand"]).with_mirror())
 
     def _neck(self):
         skin = self.person.skin

@@ -328,7 +328,8 @@ def headband(figure, colour, width=0.009, pitch=-54):
     angle, tip = np.radians(azimuth), np.radians(-pitch)
     ring = np.column_stack((np.sin(angle), np.cos(angle) * np.sin(tip), np.cos(angle) * np.cos(tip)))
     ring = unit(ring + (0, 0.3 * np.cos(tip), 0))
-    path = on_hair(np.degrees(np.arctan2(ring[:, 0], ring[:, 2])), np.degrees(np.arccos(ring[:, 1])), 0.016)
+    path = on_hair(np.degrees(np.arctan2(ring[:, 0], ring[:, 2])), np.degrees(np.arccos(ring[:, 1])),
+                   0.015 + 0.008 * smoothstep(60, 120, np.abs(azimuth)))
     figure.add_to_head(figure.plain(sweep(path, [(width, 0.005)] * len(path), 3, ring), colour))
 
 

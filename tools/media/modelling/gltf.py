@@ -17,6 +17,7 @@ COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 512
 ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
 BONES_PER_VERTEX = 4
+UNLIT = "KHR_materials_unlit"
 
 
 @dataclass(eq=False)
@@ -26,6 +27,7 @@ class Material:
     texture: bytes | None = None  # a PNG file
     opacity: float = 1.0
     is_double_sided: bool = False
+    is_unlit: bool = False
     extras: dict = field(default_factory=dict)  # read by the game's importer
 
 
@@ -175,7 +177,9 @@ class _Writer:
             texture = self._once(material.texture, lambda: self._texture(material.texture))
             surface["baseColorTexture"] = {"index": texture}
         options = {"alphaMode": material.opacity < 1 and "BLEND", "doubleSided": material.is_double_sided,
-                   "extras": material.extras}
+                   "extras": material.extras, "extensions": material.is_unlit and {UNLIT: {}}}
+        if material.is_unlit:
+            self._document["extensionsUsed"] = [UNLIT]
         return self._add("materials", {"name": material.name, "pbrMetallicRoughness": surface}
                          | {key: value for key, value in options.items() if value})
 
