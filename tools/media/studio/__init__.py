@@ -1,0 +1,1 @@
+"""What the generators of music, effects, voices and videos share: signal helpers and a small band."""
