@@ -45,23 +45,31 @@ Color TextBlock::ColorOf(const PlacedCharacter& character, size_t index) const {
     return m_tints.empty() ? color : color * m_tints[index];
 }
 
-std::optional<ReadableText> TextBlock::Readable() const {
-    std::string text;
+std::optional<Rect> TextBlock::InkArea() const {
     std::optional<Rect> ink;
     const std::vector<PlacedCharacter>& characters = Layout().characters;
     for (size_t i = 0; i < characters.size(); ++i) {
-        const PlacedCharacter& character = characters[i];
-        if (character.sprite || ColorOf(character, i).a <= 0) {
-            continue;
-        }
-        AppendUtf8(text, character.codePoint);
-        if (character.HasInk()) {
-            const Rect& cell = character.cell;
+        if (characters[i].HasInk() && ColorOf(characters[i], i).a > 0) {
+            const Rect& cell = characters[i].cell;
             ink = ink ? Rect{glm::min(ink->min, cell.min), glm::max(ink->max, cell.max)} : cell;
         }
     }
-    const std::optional<Vector2> point = ink ? ShownAt(ink->Center()) : std::nullopt;
-    return point ? std::optional(ReadableText{std::move(text), *point}) : std::nullopt;
+    return ink;
+}
+
+std::optional<ReadableText> TextBlock::Readable() const {
+    const std::optional<Vector2> point = ScreenPoint();
+    if (!point) {
+        return std::nullopt;
+    }
+    ReadableText readable{{}, *point};
+    const std::vector<PlacedCharacter>& characters = Layout().characters;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (!characters[i].sprite && ColorOf(characters[i], i).a > 0) {
+            AppendUtf8(readable.text, characters[i].codePoint);
+        }
+    }
+    return readable;
 }
 
 void TextBlock::DescribeText(Fields& fields) {
@@ -83,16 +91,6 @@ void TextBlock::DrawText(DrawList& list, const Batch& batch) {
     }
     mesh->Recolor([&](size_t index) { return ColorOf(layout.characters[index], index); });
     mesh->Draw(list, batch, m_effect);
-}
-
-std::optional<Vector2> TextBlock::ShownBy(const Camera& camera, const Vector3& world, int layer) {
-    if (!camera.IsActiveAndEnabled() || camera.TargetTexture() || !camera.ShowsLayer(layer)) {
-        return std::nullopt;
-    }
-    const Vector3 point = camera.WorldToScreenPoint(world);
-    const bool isInView =
-        point.z > 0 && point.z <= camera.FarClip() && Rect{{0, 0}, camera.PixelSize()}.Contains(point);
-    return isInView ? std::optional<Vector2>(point) : std::nullopt;
 }
 
 } // namespace Engine

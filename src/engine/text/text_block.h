@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-class Camera;
-
 /// What a player can read of a text.
 struct ReadableText {
     /// Without tags, sprites and hidden characters.
@@ -62,13 +60,13 @@ protected:
     void DescribeText(Fields& fields);
     void DrawText(DrawList& list, const Batch& batch);
 
-    /// Where `camera` puts a point of the world on the screen, if it shows that point and that layer there.
-    static std::optional<Vector2> ShownBy(const Camera& camera, const Vector3& world, int layer);
+    /// The local box around the characters that are not hidden, if there are any.
+    std::optional<Rect> InkArea() const;
 
     virtual Rect TextBox() const = 0;
     virtual Color TextColor() const = 0;
-    /// Where a point of the label is on the screen, if a player can see it.
-    virtual std::optional<Vector2> ShownAt(const Vector2& local) const = 0;
+    /// Where the middle of the ink is on the screen, if a player can see it.
+    virtual std::optional<Vector2> ScreenPoint() const = 0;
 
 private:
     /// A layout, what it was made for, and its mesh once that has been needed.

@@ -21,10 +21,17 @@ void WorldLabel::Draw(DrawList& list) {
     DrawText(list, batch);
 }
 
-std::optional<Vector2> WorldLabel::ShownAt(const Vector2& local) const {
-    const Vector3 world = Object().TransformPoint(Vector3(local, 0));
+std::optional<Vector2> WorldLabel::ScreenPoint() const {
+    const std::optional<Rect> ink = InkArea();
+    if (!ink) {
+        return std::nullopt;
+    }
+    const Vector3 middle = Object().TransformPoint(Vector3(ink->Center(), 0));
     for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
-        if (const std::optional<Vector2> point = ShownBy(*camera, world, Object().Layer())) {
+        const bool showsLabel = camera->IsEnabled() && !camera->TargetTexture() && camera->ShowsLayer(Object().Layer());
+        const Vector3 point = camera->WorldToScreenPoint(middle);
+        const bool isInRange = point.z >= camera->NearClip() && point.z <= camera->FarClip();
+        if (showsLabel && isInRange && Rect{{0, 0}, camera->PixelSize()}.Contains(point)) {
             return point;
         }
     }

@@ -18,7 +18,7 @@ public:
 private:
     Rect TextBox() const override { return {m_size * -0.5f, m_size * 0.5f}; }
     Color TextColor() const override { return m_color; }
-    std::optional<Vector2> ShownAt(const Vector2& local) const override;
+    std::optional<Vector2> ScreenPoint() const override;
 
     Color m_color = Colors::WHITE;
     Vector2 m_size{0};
