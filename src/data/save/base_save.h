@@ -17,21 +17,18 @@ public:
     public:
         LoadingErrorException();
         explicit LoadingErrorException(std::string_view detail);
-        const char* TypeName() const override { return "LoadingErrorException"; }
     };
 
     class LoadingGameVersionErrorException : public LoadingErrorException {
     public:
         LoadingGameVersionErrorException();
         LoadingGameVersionErrorException(int current, int found);
-        const char* TypeName() const override { return "LoadingGameVersionErrorException"; }
     };
 
     class LoadingFileVersionErrorException : public LoadingErrorException {
     public:
         LoadingFileVersionErrorException();
         LoadingFileVersionErrorException(int current, int found);
-        const char* TypeName() const override { return "LoadingFileVersionErrorException"; }
     };
 
     static const std::int32_t MagicID;

@@ -11,18 +11,16 @@ namespace Halvern {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
-/// Stored data that cannot be used. `TypeName` says which kind of fault it is, for the log.
+/// Stored data that cannot be used.
 class SaveDataException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-    virtual const char* TypeName() const { return "SaveDataException"; }
 };
 
 /// A read went past the last byte.
 class EndOfStreamException : public SaveDataException {
 public:
     EndOfStreamException() : SaveDataException("Unable to read beyond the end of the stream.") {}
-    const char* TypeName() const override { return "EndOfStreamException"; }
 };
 
 /// Collects little-endian values into bytes.

@@ -1,21 +1,33 @@
 #pragma once
 
 #include "data/definitions/command_types.h"
-#include "engine/assets/data_asset.h"
+#include "foundation/assets/csv_table.h"
 
 namespace Halvern {
 
-/// The command table of one scenario.
-class SequenceData : public Engine::DataAsset {
+/// The commands of one scenario, in the order of play.
+class SequenceData : public CsvTable {
 public:
-    /// One row: a kind of command, and its values by position.
+    /// One command: its kind, and arguments whose meaning that kind gives them by position. The accessors answer their
+    /// default for a position that the row does not have.
     struct Param {
-        CommandTypes CommandType = CommandTypes::Text;
+        int GetInt(int index, int defaultValue = 0) const;
+        float GetFloat(int index, float defaultValue = 0.0f) const;
+        std::string GetString(int index, std::string defaultValue = {}) const;
+        /// Three floats in a row; the default unless all three are there.
+        Vector3 GetVector3(int startIndex, Vector3 defaultValue = Vector3(0.0f)) const;
+
+        bool operator==(const Param&) const = default;
+
+        CommandTypes CommandType{};
         std::vector<int> DataInt;
         std::vector<float> DataFloat;
         std::vector<std::string> DataString;
     };
 
+    void Read(Engine::CsvReader& reader) override;
+
+    /// The format of the rows.
     int Version = 0;
     std::vector<Param> param;
 };
