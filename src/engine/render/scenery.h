@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// The cameras and drawables that are enabled, in the order in which they were. A service that only the render module
+/// The cameras and drawables that are enabled, in the order in which they were. A service that only the engine
 /// uses; it also sends the visibility notices, once every pose of a frame is final.
 class Scenery : public Owner {
 public:

@@ -3,16 +3,25 @@
 #include "engine/base/log.h"
 #include "engine/base/services.h"
 #include "engine/scene/component.h"
+#include "engine/scene/hierarchy_version.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
 
 GameObject& Place(std::unique_ptr<GameObject> object, const Ref<GameObject>& parent) {
     return (parent ? *parent : Scenes::ForNewObjects().Root()).AddChild(std::move(object));
+}
+
+/// Trees outside the scenes are built on any thread, and nobody watches them.
+void NoteChildrenChanged(const GameObject& parent) {
+    if (parent.OwningScene()) {
+        Service<HierarchyVersion>().Advance();
+    }
 }
 
 } // namespace
@@ -125,6 +134,7 @@ void GameObject::SetSiblingIndex(int index) {
     const auto from = m_parent->m_children.begin() + SiblingIndex();
     const auto to = m_parent->m_children.begin() + Clamp(index, 0, m_parent->ChildCount() - 1);
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    NoteChildrenChanged(*m_parent);
 }
 
 Ref<GameObject> GameObject::Find(std::string_view path) const {
@@ -186,12 +196,14 @@ void GameObject::Attach(std::unique_ptr<GameObject> child, bool keepsWorldPose) 
     GameObject& attached = *m_children.emplace_back(std::move(child));
     attached.m_parent = this;
     attached.SetParentTransform(this, keepsWorldPose);
+    NoteChildrenChanged(*this);
     attached.RefreshActivity();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     const auto slot = m_parent->m_children.begin() + SiblingIndex();
     std::unique_ptr<GameObject> self = std::move(*slot);
+    NoteChildrenChanged(*m_parent);
     std::exchange(m_parent, nullptr)->m_children.erase(slot);
     return self;
 }

@@ -1,6 +1,8 @@
 #include "engine/scene/lifecycle.h"
 
 #include "engine/base/log.h"
+#include "engine/base/services.h"
+#include "engine/scene/hierarchy_version.h"
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
@@ -139,6 +141,7 @@ void Lifecycle::DestroyNow(Component& component) {
     const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     m_destroyed.push_back(std::move(*slot));
     siblings.erase(slot);
+    Service<HierarchyVersion>().Advance();
 }
 
 void Lifecycle::Bury(std::unique_ptr<GameObject> object) {

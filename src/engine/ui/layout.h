@@ -52,6 +52,7 @@ private:
         const LayoutElement* element;
 
         Vector2 WantedSize() const;
+        void PutAt(const Vector2& bottomLeft, const Vector2& size) const;
     };
 
     void Settle() override { Arrange(); }

@@ -68,6 +68,7 @@ private:
     Vector2 AnchorPoint() const;
     /// Turns a move or a re-parenting of the object into a new anchored position.
     void FollowObject();
+    void MoveObject();
     /// Moves the object to where the fields say, and then those under it.
     void Place();
 

@@ -17,8 +17,8 @@ std::optional<Vector2> VisibleScreenPoint(const Collider& collider);
 /// Of the first graphic or collider on or under the object that is visible.
 std::optional<Vector2> VisibleScreenPoint(const GameObject& object);
 
-/// False while the object belongs to a control that rays cannot reach just now, as during a change of page or behind a
-/// dialog. True for anything that is no part of a control.
+/// False while the object belongs to a control that rays cannot reach just now, as while its page or
+/// panel comes and goes. True for anything that is no part of a control.
 bool IsReadyForPointer(const GameObject& object);
 
 } // namespace Engine
