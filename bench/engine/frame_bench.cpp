@@ -82,9 +82,14 @@ void FrameWithoutDriver(benchmark::State& state) {
     state.SetLabel("target: under 1 ms");
 }
 
-BENCHMARK_CAPTURE(Frame, Plain, 0, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Frame, Smoothed, USUAL_ANTI_ALIASING, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Frame, SmoothedAndDefocused, USUAL_ANTI_ALIASING, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+/// The target is for the time on the clock. A software rasteriser works on every core, which the CPU column adds up.
+void OnAllThreads(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+BENCHMARK_CAPTURE(Frame, Plain, 0, false)->Apply(OnAllThreads);
+BENCHMARK_CAPTURE(Frame, Smoothed, USUAL_ANTI_ALIASING, false)->Apply(OnAllThreads);
+BENCHMARK_CAPTURE(Frame, SmoothedAndDefocused, USUAL_ANTI_ALIASING, true)->Apply(OnAllThreads);
 BENCHMARK(FrameWithoutDriver)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,7 +15,7 @@ struct Fog {
 };
 
 struct Atmosphere {
-    Vector2 lightAngles{35, -30};               ///< Pitch and yaw in degrees of the way the light travels.
+    Vector2 lightAngles{40, -45};               ///< Pitch and yaw in degrees of the way the light travels.
     Color lightColor{1, 0.99f, 0.96f, 1};       ///< Multiplies the lit side of toon surfaces.
     Color ambientColor{0.74f, 0.72f, 0.84f, 1}; ///< Multiplies their shaded side.
     Fog fog;

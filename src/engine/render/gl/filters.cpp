@@ -14,7 +14,7 @@ namespace {
 constexpr int BLUR_ROWS = 180;
 /// Radii, as shares of the picture's height.
 constexpr float GREATEST_BLUR = 0.014f;
-constexpr float UNNOTICED_BLUR = 0.001f;
+constexpr float UNNOTICED_BLUR = 0.002f;
 constexpr GLuint DEPTH_UNIT = 1;
 
 /// The blur radius is (1 - focus / distance) times that at infinity, and 1 / distance is linear in the depth buffer's
@@ -36,8 +36,23 @@ Filters::Filters()
       m_defocus(std::string(Shaders::FILTER).append(Shaders::DEFOCUS)) {}
 
 void Filters::SmoothEdges(const Target& picture, const Viewport& output) {
-    m_smoothEdges.Use({}).Set("uPixel", 1.0f / Vector2(picture.View().size));
+    // A software rasteriser runs a shader to its end even for a pixel that it discards, but does skip what fails the
+    // depth test. So a cheap step marks the edges in the depth buffer, and the costly one runs only there.
+    const Vector2 pixel = 1.0f / Vector2(picture.View().size);
+    output.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    m_smoothEdges.Use({{"FIND", true}}).Set("uPixel", pixel);
     Run(picture.ColorTexture(), output);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_EQUAL);
+    m_smoothEdges.Use({{"FIND", false}}).Set("uPixel", pixel);
+    Run(picture.ColorTexture(), output);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output) {
@@ -48,6 +63,7 @@ void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOf
     const Target& halfBlurred = Sized(m_halfBlurred, size);
     const Vector2 radius = RadiusByDepth(camera, lens);
     BindTexture(DEPTH_UNIT, picture.DepthTexture());
+    glDisable(GL_DEPTH_TEST);
 
     Program& shrink = Use(DefocusStep::Shrink);
     shrink.Set("uRadius", radius);
@@ -76,7 +92,6 @@ void Filters::Run(GLuint texture, const Viewport& output, bool blended) const {
     output.Bind();
     BindTexture(0, texture);
     blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(m_noVertices.Name());
     glDrawArrays(GL_TRIANGLES, 0, 3);

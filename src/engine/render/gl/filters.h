@@ -19,6 +19,7 @@ class Filters {
 public:
     Filters();
 
+    /// Uses up the depth buffer of `output`.
     void SmoothEdges(const Target& picture, const Viewport& output);
     void Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output);
 

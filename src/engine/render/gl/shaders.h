@@ -207,37 +207,54 @@ void main() {
 #endif
 )";
 
-/// Blurs along edges, over a copy of the picture.
+/// The steps of edge smoothing: finding the edges, and blurring along them.
 inline constexpr std::string_view SMOOTH_EDGES = R"(
 #ifndef VERTEX
 uniform vec2 uPixel;
 
-const float LEAST_CONTRAST = 0.025;
-const float LONGEST_REACH = 2.5;
+const float LEAST_CONTRAST = 0.02;
 
-vec4 At(vec2 offset) {
-    return texture(uTexture, vUv + offset * uPixel);
+vec4 At(float x, float y) {
+    return texture(uTexture, vUv + vec2(x, y) * uPixel);
 }
 
-float Luma(vec4 color) {
-    return dot(color.rgb, vec3(0.3, 0.55, 0.15));
+float Luma(float x, float y) {
+    return dot(At(x, y).rgb, vec3(0.3, 0.55, 0.15));
 }
 
+// The slope across a block of four pixels, squared as a complex number, and its strength. Squared, the opposite
+// slopes on the two sides of a thin line add up instead of cancelling.
+vec3 Slope(float downLeft, float downRight, float upLeft, float upRight) {
+    vec2 slope = vec2(upRight + downRight - upLeft - downLeft, upRight + upLeft - downRight - downLeft);
+    return vec3(slope.x * slope.x - slope.y * slope.y, 2.0 * slope.x * slope.y, dot(slope, slope));
+}
+
+#if FIND
 void main() {
-    // Each corner's sample is the mean of four pixels. Two of them and their neighbours' tell that most pixels are on
-    // no edge, and discarding those is the one way to make a software rasteriser skip the rest.
-    float upRight = Luma(At(vec2(0.5, 0.5)));
-    float downLeft = Luma(At(vec2(-0.5, -0.5)));
-    if (max(fwidth(upRight), fwidth(downLeft)) < LEAST_CONTRAST) {
+    // A sample on a corner is the mean of four pixels, so these two and their neighbours' cover all that is around.
+    if (max(fwidth(Luma(0.5, 0.5)), fwidth(Luma(-0.5, -0.5))) < LEAST_CONTRAST) {
         discard;
     }
-    float rising = upRight - downLeft;
-    float falling = Luma(At(vec2(-0.5, 0.5))) - Luma(At(vec2(0.5, -0.5)));
-    vec2 along = vec2(rising + falling, falling - rising);
-    along /= min(abs(along.x), abs(along.y)) + LEAST_CONTRAST;
-    along *= min(1.0, LONGEST_REACH / (length(along) + 0.0001));
-    fragment = (At(along * 0.4) + At(along * -0.4)) * 0.5;
+    fragment = vec4(0.0);
 }
+#else
+void main() {
+    vec3 down = vec3(Luma(-1.0, -1.0), Luma(0.0, -1.0), Luma(1.0, -1.0));
+    vec3 level = vec3(Luma(-1.0, 0.0), Luma(0.0, 0.0), Luma(1.0, 0.0));
+    vec3 up = vec3(Luma(-1.0, 1.0), Luma(0.0, 1.0), Luma(1.0, 1.0));
+    vec3 sum = Slope(down.x, down.y, level.x, level.y) + Slope(down.y, down.z, level.y, level.z) +
+               Slope(level.x, level.y, up.x, up.y) + Slope(level.y, level.z, up.y, up.z);
+
+    // Where the slopes disagree there is a corner or a dot, which keeps its shape.
+    vec2 agreed = sum.xy / (sum.z + 0.0001);
+    vec2 along = sqrt(max(0.5 * (length(agreed) + vec2(-agreed.x, agreed.x)), 0.0));
+    along.y *= agreed.y > 0.0 ? -1.0 : 1.0;
+    // The closer an edge runs to an axis, the longer its steps.
+    vec2 far = along * (0.9 + 1.3 * abs(agreed.x));
+    vec2 near = along * 0.55;
+    fragment = (At(near.x, near.y) + At(-near.x, -near.y)) * 0.3 + (At(far.x, far.y) + At(-far.x, -far.y)) * 0.2;
+}
+#endif
 #endif
 )";
 
@@ -270,7 +287,7 @@ void main() {
     }
     fragment = vec4(sum.rgb / sum.a, middle.a);
 #else
-    fragment = vec4(texture(uTexture, vUv).rgb, 1.0) * smoothstep(uSharpBelow, 4.0 * uSharpBelow, Radius());
+    fragment = vec4(texture(uTexture, vUv).rgb, 1.0) * smoothstep(uSharpBelow, 3.0 * uSharpBelow, Radius());
 #endif
 }
 #endif
