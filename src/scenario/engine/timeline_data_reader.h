@@ -60,7 +60,6 @@ private:
     void NoteLine(const std::shared_ptr<CommandText>& line);
     void FileForPreload(const std::shared_ptr<ISequenceCommand>& command);
     void FileSound(const std::shared_ptr<ISequenceCommand>& command);
-    void FileId(PreloadTypes kind, int id);
     SoundCommands SoundsOf(PreloadTypes kind) const;
 
     SequenceTable m_sequenceTable;

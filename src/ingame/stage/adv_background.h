@@ -1,0 +1,82 @@
+#pragma once
+
+#include "characters/adv_chara_texture.h"
+#include "characters/props/prop_defines.h"
+#include "foundation/engine_types.h"
+
+#include <span>
+
+namespace Engine {
+class AudioSource;
+class SkinnedMeshRenderer;
+} // namespace Engine
+
+namespace Halvern {
+
+class AudioSourceFader;
+class BaseScenePropController;
+class DynamicScenePropController;
+class StaticScenePropController;
+
+/// The root of a stage, through which commands reach its props, its ambient sound and its environment.
+///
+/// It is active only while its scene is the current one. It first runs before anything on or under it, so a stage that
+/// has only been preloaded stays dormant.
+class AdvBackground : public Engine::Component {
+public:
+    AdvBackground();
+    ~AdvBackground() override;
+
+    void Describe(Engine::Fields& fields) override;
+    int ExecutionOrder() const override { return -100; }
+
+    /// Empty on a stage without them.
+    const Ref<StaticScenePropController>& StaticProps() const { return m_propsStatic; }
+    const Ref<DynamicScenePropController>& DynamicProps() const { return m_propsDynamic; }
+    void SetStaticProps(Ref<StaticScenePropController> props) { m_propsStatic = std::move(props); }
+    void SetDynamicProps(Ref<DynamicScenePropController> props) { m_propsDynamic = std::move(props); }
+    Ref<BaseScenePropController> GetPropControllerByType(PropDefines::PropType type) const;
+    bool HasStaticProps() const { return HasProps(PropDefines::PropType::Static); }
+    bool HasDynamicProps() const { return HasProps(PropDefines::PropType::Dynamic); }
+    /// Makes the props that are always shown, and those listed.
+    void ProcessPreloadProps(PropDefines::PropType type, const std::vector<int>& indexes) const;
+
+    /// The fader of the ambient sound; null without one, and before the first run.
+    AudioSourceFader* Audio() const { return m_audio.get(); }
+    bool HasAudioSource() const { return m_audio != nullptr; }
+
+    /// How characters are lit here.
+    const AdvCharaTextureSettings& CharaTextureSettings() const { return m_charaTexture; }
+
+    /// Logs and changes nothing without such a shape.
+    void SetBlendShape(int index, float weight) const;
+    void ResetAll() const { SetBlendShape(0, 0.0f); }
+    /// Shows or hides the environment.
+    void SetActive(bool isActive) const;
+
+    /// Puts the props back, and stops the ambient sound.
+    void ClearScenarioRelations() const;
+    static Stream<> UpdateObserbable();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool HasProps(PropDefines::PropType type) const;
+    void OnSceneChanged(const Ref<Engine::Scene>& current) const;
+
+    Ref<Engine::SkinnedMeshRenderer> m_skinnedMesh;
+    Ref<Engine::AudioSource> m_ambientSource;
+    Ref<GameObject> m_background;
+    Ref<StaticScenePropController> m_propsStatic;
+    Ref<DynamicScenePropController> m_propsDynamic;
+    bool m_overrideBoundary = false;
+    float m_boundaryRadius = 2.0f;
+    bool m_forceSetClearColor = false;
+    Color m_clearColor = Colors::BLACK;
+    AdvCharaTextureSettings m_charaTexture;
+    std::unique_ptr<AudioSourceFader> m_audio;
+};
+
+} // namespace Halvern
