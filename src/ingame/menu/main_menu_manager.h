@@ -1,0 +1,179 @@
+#pragma once
+
+#include "foundation/singleton_component.h"
+#include "ingame/menu/soundable_menu.h"
+#include "ingame/menu/widgets/key_repeat.h"
+
+#include <bitset>
+
+namespace Engine {
+class Animator;
+class AudioSource;
+class Button;
+class Canvas;
+class GraphicRaycaster;
+class RectTransform;
+} // namespace Engine
+
+namespace Halvern {
+
+class MainMenuPositioner;
+class MenuButtonFloater;
+class MenuClock;
+class SubMenuManager;
+
+/// The menu that the player opens during play: a home ring of modes, and a panel for each. It lives in a permanent
+/// scene, and the title and the chapter ends open it too, straight at a panel. It decides when the menu may open and
+/// which modes are allowed, and plays the menu's sounds.
+///
+/// The component is enabled only from an opening until the closing animation has ended.
+class MainMenuManager : public SingletonComponent<MainMenuManager>, public ISoundableMenu {
+public:
+    /// `Blank` is open with neither ring nor panel, and `Note` is the backlog. From `Home` on they index the per-mode
+    /// lists.
+    ENGINE_NESTED_ENUM(MenuMode, Closed = -2, Blank = -1, Home = 0, SkipMode, Note, Save, Load, Config, Help, Title,
+                       MAX);
+
+    void Describe(Engine::Fields& fields) override;
+    void DescribeActions(Engine::Actions& actions) override;
+    /// After the panels, which it deactivates in its first run.
+    int ExecutionOrder() const override { return 10; }
+
+    MenuMode Mode() const { return m_mode; }
+    bool IsOpened() const { return _isOpen; }
+    bool IsRootMenu() const { return m_mode == MenuMode::Home; }
+    /// Play is ready, and the application has not been busy for a while.
+    bool IsMenuAvailable() const;
+    /// The scenario is being skipped, or forces auto-play.
+    bool IsProhibitByTimeline() const;
+    /// True as the menu opens, false as it closes or is forced away.
+    Stream<bool> OnToggleMenu() const { return _subjectToggleMenu; }
+
+    /// `Home` is the player's request, and may be refused. Any other mode opens unchecked, and Back then closes the
+    /// menu.
+    void OpenMenu(MenuMode initialMode);
+    /// Both drop an open question without answering it. The second is instant and silent.
+    void CloseMenu();
+    void ForceDisappearMenu();
+    void SetMenuMode(MenuMode mode, bool isDeviceBackButton);
+    /// Closes the menu if it was opened at a panel.
+    void BackToHome();
+    void OnPressHardwareBackButton() { OnPressBackButton(true); }
+    /// Asks a question in the style of the chapter ends.
+    void OpenConfirm(std::string text, std::function<void(bool)> onDecide);
+
+    /// The mode that a request for `Home` opens.
+    MenuMode FixedMode() const { return m_fixedMode; }
+    void SetFixedMode(MenuMode mode) { m_fixedMode = mode; }
+    bool IsProhibitByCommand() const { return _prohibitByCommand; }
+    void SetIsProhibitByCommand(bool isProhibited) { _prohibitByCommand = isProhibited; }
+    /// Only the modes from `Home` to `Title` can be prohibited; any other is ignored.
+    bool GetProhibitions(MenuMode target) const;
+    void SetProhibitions(MenuMode target, bool flag);
+    void ResetProhibitions();
+    /// Whether the ring offers a mode just now.
+    bool IsModeAllowed(MenuMode mode) const;
+
+    /// The menu belongs to the scene of what it is attached to: revert it before that is unloaded.
+    void AttachTo(const Ref<GameObject>& parent);
+    void RevertToParent();
+    void ForceSetPositionToMainCamera();
+
+    void PlaySeOpen() override;
+    void PlaySeClose() override;
+    /// Silent during animations, and for the first focus in a panel.
+    void PlaySeSelect() override;
+    void PlaySeDecide() override;
+    void PlaySeConfirm() override;
+    void PlaySeCancel() override;
+    void PlaySeError() override;
+    void PlaySePaging() override;
+    void PlaySeScrolling() override;
+
+    /// For scene controls. The first selects the button of an object under the menu, a moment later.
+    void CallBack_SelectButton(std::string_view objectName);
+    void CallBack_OnClickTitleButton() { m_lastSelectedMode = MenuMode::Title; }
+    void CallBack_OnClickConfirmNoButton();
+
+private:
+    void InitializeOnAwake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void MakeSubscribes();
+    void OnToggleBusy(bool isBusy);
+    void OnToggled(bool isOpen);
+    void OnUpdateAnimation();
+    void OnUpdateClosing();
+    void OnPressBackButton(bool isDeviceBackButton);
+
+    void SetOpen(bool isOpen);
+    void BeginClosing();
+    void OpenHomeMenu(bool isDeviceBackButton);
+    void OpenSubMenu();
+    void PlaceForMode();
+    void ToggleMenuFade(bool flag) const;
+    Routine BackgroundMoveRoutine(bool open);
+    void ShowBackground(float openness) const;
+
+    void StartPreselection(Ref<Engine::Button> target);
+    void SelectLastMode();
+    void MoveByKeys(int step);
+    bool IsButtonUsable(int index) const;
+
+    Ref<Engine::Animator> menuAnimator;
+    Ref<Engine::Canvas> menuCanvas;
+    Ref<Engine::AudioSource> uiSoundSource;
+    Ref<Engine::GraphicRaycaster> _thisRaycaster;
+    Ref<Engine::GraphicRaycaster> _mainMenuRaycaster;
+    Ref<MenuClock> clockUI;
+    /// By mode.
+    std::vector<Ref<Engine::Button>> buttons;
+    std::vector<Ref<GameObject>> backButtonTransforms;
+    /// Holds the pointer while an animation runs.
+    Ref<Engine::Button> dummyButton;
+    Ref<MenuButtonFloater> backButton;
+    Ref<MainMenuPositioner> positioner;
+    Color menuFadeColor = Colors::BLACK;
+
+    // The ornaments behind the menu, which make room for the save slots.
+    Ref<GameObject> backGroundTransform;
+    Ref<GameObject> frameATransform;
+    Ref<GameObject> frameBTransform;
+    Ref<Engine::RectTransform> frameAScalerTransform;
+    Ref<Engine::RectTransform> frameBScalerTransform;
+    Vector3 saveLoadBackgroundCenter{0, -25, 0};
+    Vector2 saveLoadBackgroundSize{100, 130};
+    float saveLoadFrameScaleRate = 1.2f;
+
+    // How far from the eye the canvas stands in each mode.
+    float homeZ = 1.6f;
+    float noteZ = 1.85f;
+    float saveloadZ = 1.95f;
+    float configZ = 1.8f;
+    float helpZ = 1.85f;
+    float titleZ = 1.8f;
+
+    Ref<SubMenuManager> m_subMenus;
+    MenuMode m_mode = MenuMode::Closed;
+    MenuMode m_lastSelectedMode = MenuMode::Closed;
+    MenuMode m_fixedMode = MenuMode::Home;
+    bool _isOpen = false;
+    bool _isOnlySub = false;
+    bool _prohibitByCommand = false;
+    bool _prohibitByBusyLag = false;
+    std::bitset<static_cast<size_t>(MenuMode::MAX)> m_prohibitions;
+    Engine::ActivityHandle m_busyLag;
+    RoutineHandle m_preselection;
+    RoutineHandle backgroundRoutine;
+    bool m_isBackgroundMoved = false;
+    /// Into `buttons`.
+    int _currentIndex = 0;
+    KeyRepeat m_keyRepeat;
+    Subject<bool> _subjectToggleMenu;
+};
+
+} // namespace Halvern
