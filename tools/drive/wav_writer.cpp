@@ -45,13 +45,13 @@ void WavWriter::Append(std::span<const float> interleaved) {
 }
 
 void WavWriter::Finish() {
-    m_file.seekp(0);
     WriteHeader();
     m_file.close();
     Check();
 }
 
 void WavWriter::WriteHeader() {
+    m_file.seekp(0);
     m_file << "RIFF";
     PutLittleEndian<uint32_t>(m_file, HEADER_BYTES_AFTER_SIZE + m_dataBytes);
     m_file << "WAVEfmt ";

@@ -11,9 +11,11 @@ namespace Drive {
 class WavWriter {
 public:
     explicit WavWriter(const std::filesystem::path& path);
+    /// Completes the file as well as it can, if `Finish` has not.
+    ~WavWriter() { WriteHeader(); }
 
     void Append(std::span<const float> interleaved);
-    /// Completes the file, which until then claims to be empty.
+    /// Completes the file, and reports a failure to.
     void Finish();
 
 private:

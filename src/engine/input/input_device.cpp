@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
+
 namespace Engine {
 namespace {
 
@@ -15,6 +17,10 @@ void MoveTo(Touch& touch, Vector2 position) {
 }
 
 } // namespace
+
+InputDevice::InputDevice() {
+    OnPhase(FramePhase::Input).Subscribe(*this, [this] { BeginFrame(); });
+}
 
 void InputDevice::BeginFrame() {
     m_heldBefore = m_held;

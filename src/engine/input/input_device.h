@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/owner.h"
 #include "engine/input/input.h"
 
 namespace Engine {
@@ -13,10 +14,12 @@ namespace Engine {
 ///
 /// Reports are queued and take effect at the start of the next frame. No key or finger changes state twice in one
 /// frame: a press and release that arrive together are spread over two, so the shortest tap is still seen.
-class InputDevice {
+class InputDevice : public Owner {
 public:
     /// The finger that the mouse plays while its primary button is down.
     static constexpr int MOUSE_FINGER = -1;
+
+    InputDevice();
 
     void PressKey(KeyCode key) { m_queue.push_back({.kind = Report::KeyDown, .key = key}); }
     void ReleaseKey(KeyCode key) { m_queue.push_back({.kind = Report::KeyUp, .key = key}); }
@@ -31,7 +34,7 @@ public:
 
     void SetStick(Vector2 tilt) { m_stick = tilt; }
 
-    /// Retires the previous frame's changes and applies the queued reports.
+    /// Retires the previous frame's changes and applies the queued reports. The world calls it.
     void BeginFrame();
 
     std::span<const Touch> Touches() const { return m_touches; }

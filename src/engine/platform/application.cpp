@@ -110,12 +110,4 @@ void Fail(std::string_view reason) {
     Quit(EXIT_FAILURE);
 }
 
-Stream<> OnQuit() {
-    return State().quit;
-}
-
-Stream<> OnEnterBackground() {
-    return State().enteredBackground;
-}
-
 } // namespace Engine::Application

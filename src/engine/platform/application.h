@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/flow/stream.h"
 #include "engine/platform/system_services.h"
 
 /// The running program and the device under it. In an engine that was given no system services, as in most tests,
@@ -39,14 +38,10 @@ void DeletePreference(const std::string& key);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-/// Ends the program after this frame. The first status that is not 0 becomes the exit status.
+/// Ends the program after this frame, once the components have been told. The first status that is not 0 becomes the
+/// exit status.
 void Quit(int status = 0);
 /// Logs why the program cannot go on, and quits with status 1.
 void Fail(std::string_view reason);
-
-/// Emits once when the program ends, before anything is destroyed: on `Quit`, on closing the window and on a signal.
-Stream<> OnQuit();
-/// Emits whenever the program is put away, after which the system may end it without another word.
-Stream<> OnEnterBackground();
 
 } // namespace Engine::Application

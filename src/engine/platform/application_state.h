@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/flow/subject.h"
 #include "engine/platform/system_services.h"
 
 namespace Engine {
@@ -19,8 +18,6 @@ struct ApplicationState {
     int targetFrameRate = -1;
     /// Set once the program has been asked to end.
     std::optional<int> exitStatus;
-    OneShotSubject<> quit;
-    Subject<> enteredBackground;
 };
 
 } // namespace Engine

@@ -12,7 +12,7 @@ std::string FormatLogLine(LogKind kind, std::string_view text) {
     return Format("[{0}] {1}: {2}", Time::Frame(), KIND_NAMES.at(ToInt(kind)), text);
 }
 
-LogFile::LogFile(const std::filesystem::path& path) : m_file(path) {
+LogFile::LogFile(const std::filesystem::path& path, bool showsErrors) : m_file(path), m_showsErrors(showsErrors) {
     if (!m_file) {
         std::cerr << "Cannot write " << path.string() << "; this run keeps no log.\n";
     }
@@ -23,7 +23,7 @@ void LogFile::Write(LogKind kind, std::string_view text) {
     const std::string line = FormatLogLine(kind, text);
     // The last lines before a crash are the ones that are wanted, so none stays in a buffer.
     m_file << line << std::endl;
-    if (kind >= LogKind::Error) {
+    if (m_showsErrors && kind >= LogKind::Error) {
         std::cerr << line << '\n';
     }
 }

@@ -42,8 +42,10 @@ Window::News Window::PollEvents() {
         if (event.type == SDL_QUIT) {
             news.wasClosed = true;
         } else if (event.type == SDL_APP_WILLENTERBACKGROUND || isWindowEvent(SDL_WINDOWEVENT_MINIMIZED)) {
-            news.wasPutAway = true;
+            news.isPaused = true;
             Service<InputDevice>().Interrupt();
+        } else if (event.type == SDL_APP_DIDENTERFOREGROUND || isWindowEvent(SDL_WINDOWEVENT_RESTORED)) {
+            news.isPaused = false;
         } else if (isWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)) {
             FollowSize();
         } else if (event.type == SDL_JOYDEVICEADDED && event.jdevice.which == 0) {

@@ -17,7 +17,8 @@ public:
     /// What has happened to the window since it was last asked.
     struct News {
         bool wasClosed = false;
-        bool wasPutAway = false;
+        /// Set when it was put away (true) or brought back (false).
+        std::optional<bool> isPaused;
     };
 
     Window(const std::string& title, const LaunchOptions& options);

@@ -9,8 +9,6 @@ namespace Engine {
 struct XRSettings {
     bool enabled = false;
     std::string loadedDeviceName;
-    /// Resolution of a headset's eye pictures relative to its panel.
-    float eyeTextureResolutionScale = 1;
 };
 
 } // namespace Engine

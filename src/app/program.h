@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/platform/runtime.h"
+
+namespace Halvern {
+
+inline Engine::Program Program() {
+    return {.name = "halvern", .title = "Halvern", .firstScene = "SplashScreen"};
+}
+
+} // namespace Halvern

@@ -1,0 +1,50 @@
+#include "core/platform/play_area_positioner.h"
+
+#include "core/platform/play_area_manager.h"
+
+namespace Halvern {
+
+ENGINE_COMPONENT(PlayAreaPositioner);
+
+void PlayAreaPositioner::Describe(Engine::Fields& fields) {
+    fields("_positionOnStart", _positionOnStart)("_ignoreParentize", _ignoreParentize);
+    fields("_setColorOnAttach", _setColorOnAttach)("_clearColor", _clearColor);
+}
+
+void PlayAreaPositioner::DescribeActions(Engine::Actions& actions) {
+    actions("AttachPlayArea", &PlayAreaPositioner::AttachPlayArea)("Detach", &PlayAreaPositioner::Detach);
+}
+
+void PlayAreaPositioner::Start() {
+    if (_positionOnStart) {
+        AttachPlayArea();
+    }
+}
+
+void PlayAreaPositioner::AttachPlayArea() {
+    if (!PlayAreaManager::HasInstance()) {
+        return;
+    }
+    PlayAreaManager& rig = *PlayAreaManager::Instance();
+    if (!_ignoreParentize) {
+        rig.Object().SetParent(Object());
+        rig.Object().SetLocalScale(Vector3(1.0f));
+        rig.Object().SetLocalPosition(Vector3(0.0f));
+        rig.Object().SetLocalRotation(Engine::NO_ROTATION);
+    } else {
+        rig.Object().SetPosition(Object().Position());
+        rig.Object().SetRotation(Object().Rotation());
+    }
+    if (_setColorOnAttach) {
+        rig.SetClearColor(_clearColor);
+    }
+}
+
+void PlayAreaPositioner::Detach() {
+    // At the top of this scene the rig would still be destroyed with it.
+    if (!_ignoreParentize && PlayAreaManager::HasInstance()) {
+        PlayAreaManager::Instance()->BackToInitialParent();
+    }
+}
+
+} // namespace Halvern

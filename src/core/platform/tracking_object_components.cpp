@@ -1,0 +1,14 @@
+#include "core/platform/tracking_object_components.h"
+
+namespace Halvern {
+
+ENGINE_COMPONENT(TrackingObjectComponents);
+ENGINE_COMPONENT(HeadObject);
+
+void TrackingObjectComponents::Describe(Engine::Fields& fields) {
+    fields("eyeCameraComponent", eyeCameraComponent)("uiCameraComponent", uiCameraComponent);
+    fields("headComponent", headComponent);
+    fields("leftHandComponent", leftHandComponent)("rightHandComponent", rightHandComponent);
+}
+
+} // namespace Halvern

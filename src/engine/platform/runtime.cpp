@@ -1,0 +1,67 @@
+#include "engine/platform/runtime.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/platform/application.h"
+#include "engine/platform/application_state.h"
+#include "engine/platform/desktop_system.h"
+#include "engine/scene/scenes.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::filesystem::path> ContentFolders(const LaunchOptions& options) {
+    std::vector<std::filesystem::path> folders{BundledContentFolder()};
+    folders.insert(folders.end(), options.contentOverlays.begin(), options.contentOverlays.end());
+    return folders;
+}
+
+/// Settles where the program keeps its files. A folder that cannot be made shows when the first of them is written.
+const std::filesystem::path& ChooseDataFolder(const Program& program, const LaunchOptions& options) {
+    std::filesystem::path& folder = Service<ApplicationState>().dataFolder;
+    folder = options.dataFolder.empty() ? UserDataFolder(program.name) : std::filesystem::absolute(options.dataFolder);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+} // namespace
+
+Runtime::Runtime(Program program, const LaunchOptions& options, Form form)
+    : m_program(std::move(program)),
+      m_world({.contentFolders = ContentFolders(options), .loadsTakeFixedFrames = form == Form::Headless}),
+      m_logFile(ChooseDataFolder(m_program, options) / (m_program.name + ".log"), form == Form::Window) {
+    auto& application = Service<ApplicationState>();
+    application.language = options.language;
+    application.isDeveloper = options.isDeveloper;
+    if (form == Form::Window) {
+        application.system = std::make_unique<DesktopSystem>();
+    }
+    Screen::Resize(options.width, options.height);
+}
+
+Runtime::~Runtime() {
+    Quit();
+    // Ahead of the world's own end, so that the log still hears what the components have to say.
+    Scenes::UnloadAll();
+}
+
+void Runtime::Start() {
+    if (!Scenes::LoadNow(m_program.firstScene)) {
+        Application::Fail(m_program.title + " cannot start without its first scene.");
+    }
+}
+
+bool Runtime::IsQuitting() const {
+    return m_hasQuit || m_signals.WasRaised() || Service<ApplicationState>().exitStatus.has_value();
+}
+
+int Runtime::Quit() {
+    if (!std::exchange(m_hasQuit, true)) {
+        m_world.NotifyQuit();
+    }
+    return Service<ApplicationState>().exitStatus.value_or(EXIT_SUCCESS);
+}
+
+} // namespace Engine
