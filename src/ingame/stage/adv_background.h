@@ -1,10 +1,11 @@
 #pragma once
 
+#include "audio/music/audio_source_fader.h"
 #include "characters/adv_chara_texture.h"
 #include "characters/props/prop_defines.h"
 #include "foundation/engine_types.h"
 
-#include <span>
+#include <optional>
 
 namespace Engine {
 class AudioSource;
@@ -13,7 +14,6 @@ class SkinnedMeshRenderer;
 
 namespace Halvern {
 
-class AudioSourceFader;
 class BaseScenePropController;
 class DynamicScenePropController;
 class StaticScenePropController;
@@ -24,9 +24,6 @@ class StaticScenePropController;
 /// has only been preloaded stays dormant.
 class AdvBackground : public Engine::Component {
 public:
-    AdvBackground();
-    ~AdvBackground() override;
-
     void Describe(Engine::Fields& fields) override;
     int ExecutionOrder() const override { return -100; }
 
@@ -42,8 +39,8 @@ public:
     void ProcessPreloadProps(PropDefines::PropType type, const std::vector<int>& indexes) const;
 
     /// The fader of the ambient sound; null without one, and before the first run.
-    AudioSourceFader* Audio() const { return m_audio.get(); }
-    bool HasAudioSource() const { return m_audio != nullptr; }
+    AudioSourceFader* Audio() { return m_audio ? &*m_audio : nullptr; }
+    bool HasAudioSource() const { return m_audio.has_value(); }
 
     /// How characters are lit here.
     const AdvCharaTextureSettings& CharaTextureSettings() const { return m_charaTexture; }
@@ -55,7 +52,7 @@ public:
     void SetActive(bool isActive) const;
 
     /// Puts the props back, and stops the ambient sound.
-    void ClearScenarioRelations() const;
+    void ClearScenarioRelations();
     static Stream<> UpdateObserbable();
 
 protected:
@@ -76,7 +73,7 @@ private:
     bool m_forceSetClearColor = false;
     Color m_clearColor = Colors::BLACK;
     AdvCharaTextureSettings m_charaTexture;
-    std::unique_ptr<AudioSourceFader> m_audio;
+    std::optional<AudioSourceFader> m_audio;
 };
 
 } // namespace Halvern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/definitions/game_define.h"
 #include "data/tables/scenario_tables.h"
 #include "scenario/engine/sequence_command.h"
 
