@@ -134,7 +134,7 @@ void MasterManager::StartInGame(int scenarioId) {
 void MasterManager::StartScenarioFromFile(int fileIndex) {
     GameData& data = *GameData::Instance();
     if (data.LoadSaveData(fileIndex)) {
-        StartInGame(data.CurrentSaveData().SequenceID);
+        StartInGame(data.CurrentSaveData().SequenceID());
     } else {
         Log::Error("Save slot {0} could not be loaded.", fileIndex);
         ForceToTitle();
