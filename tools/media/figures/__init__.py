@@ -26,6 +26,7 @@ def generate(content_dir):
     scale = REFERENCE.build.eye_height / EYE_LEVEL
     write_glb(folder / "Motions.glb", [REFERENCE.node("Root", scale)], [make_clip(*motion, scale) for motion in MOTIONS])
     avatar.write_motions(folder.parent / "Avatar")
+    avatar.write_glow(folder.parent / "Avatar")
     for person in CAST:
         figure = Figure(person)
         write_glb(folder / f"{person.id}.glb", character(figure))

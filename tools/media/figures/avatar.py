@@ -2,7 +2,9 @@
 
 from dataclasses import replace
 
-from modelling import Material, Node, lathe, merge, png_bytes, vec, write_glb
+import numpy as np
+
+from modelling import Material, Node, fan, lathe, merge, mix, png_bytes, vec, write_glb
 
 from .figure import Figure
 from .motions import REFERENCE, Arm, Pose, both, make_clip, solve, swing
@@ -39,6 +41,20 @@ def write_motions(folder):
     bones = [bone for bone in solve(Pose())[0] if bone.startswith(("Left", "Right")) and not bone.endswith(("Leg", "Foot"))]
     write_glb(folder / "Motions.glb", [REFERENCE.node("Root", SCALE)],
               [make_clip(name, motion, 4, SCALE, bones) for name, motion in MOTIONS.items()])
+
+
+def write_glow(folder):
+    """Light that wells up around the eyes, with motes in it. It is added to the picture, so black is clear."""
+    bowl = lathe([(1.5, 0.1), (1.3, -0.7), (0, -1.5)], 16).inside_out()
+    meshes = [bowl.coloured(mix("#000000", "#b08a50", (0.1 - bowl.positions[:, 1:2]) / 1.3))]
+    angle = np.linspace(0, 2 * np.pi, 8, endpoint=False)
+    star = np.column_stack((np.cos(angle), np.sin(angle), 0 * angle)) * np.tile((1, 0.3), 4)[:, None]
+    random = np.random.default_rng(7)
+    for yaw in range(0, 360, 4):
+        mote = fan((0, 0, 0), star[::-1]).coloured([(1, 0.95, 0.8)] + [(0.4, 0.3, 0.15)] * 8)
+        meshes.append(mote.scaled(random.uniform(0.015, 0.05)).moved((0, 0, 1.2)).turned(random.triangular(-15, 30, 50), yaw))
+    material = Material("Glow", is_unlit=True, extras={"blend": "Additive", "fog": False})
+    write_glb(folder / "Glow.glb", [Node("glow", parts=[(merge(meshes), material)])])
 
 
 def write_parts(folder, person):
