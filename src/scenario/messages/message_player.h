@@ -144,8 +144,6 @@ private:
     float m_autoWaitOverride = 0;
     int m_messageSpeedOverride = 0;
     Engine::RoutineHandle pageNextTextRoutine;
-    /// Owns the effects that wait for a line, so that they do not reach into the next scenario.
-    Engine::Owner m_armedEffects;
 
     Subject<> _subjectMessagePaged;
     Subject<MessageLine> _subjectAddMessageLog;

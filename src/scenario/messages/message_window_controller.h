@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "foundation/updateable_component.h"
 #include "scenario/messages/message_player.h"
 
 namespace Engine {
 class AudioSource;
 class CanvasGroup;
-class CanvasScaler;
-class RectTransform;
+class Prefab;
 } // namespace Engine
 
 namespace Halvern {
@@ -74,6 +74,7 @@ public:
     bool IsHideAllWindows() const;
     void SetVisibleMessageWindow(bool visible);
     void SetLineLength(float numByJp);
+    void ChangeCanvasMode(Engine::CanvasMode mode);
 
     float WindowGlobalAlpha() const { return windowGlobalAlpha; }
     void SetWindowGlobalAlpha(float alpha) { windowGlobalAlpha = alpha; }
@@ -104,10 +105,11 @@ private:
     Ref<MessageWindow> FindEmptyWindow();
     void Free(MessageWindow& window);
     bool HasCurrentLine() const;
+    void FitCanvasToScreen();
     void UpdateFade();
     Engine::Routine GlideToHeight(float height);
 
-    Ref<MessageWindow> textWindowTemplate;
+    std::shared_ptr<Engine::Prefab> textWindowTemplate;
     /// The windows' container.
     Ref<GameObject> parent;
     Ref<Engine::AudioSource> messageAudioSource;

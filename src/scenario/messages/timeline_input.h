@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "data/definitions/command_types.h"
 #include "foundation/engine_types.h"
 #include "foundation/timer.h"
 
@@ -28,6 +28,8 @@ public:
 
     /// Play is ready and the menu is closed.
     bool IsPlayable() const;
+    /// The scenario stands at a line, or at a row that waits for a tap.
+    bool IsAwaitingPage() const;
     bool IsChangingAuto() const { return m_autoStartTimer.CurrentTime() > 0; }
     bool IsOpenedDebugConsole() const;
 
@@ -39,7 +41,10 @@ private:
     void OnToggleMenu(bool isOpen);
     /// Whether the press may page. One that may not is put to its other use.
     bool AcceptPress();
+    bool IsWaitingOn(CommandTypes type) const;
+    void UpdateWhileUnplayable();
     bool IsAtHoldToPageLine() const;
+    void UpdateHoldToPage();
     /// These two answer whether they have used up the frame.
     bool RecoverHiddenLine();
     bool TrackPress();
