@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from modelling import (Clip, Material, Node, box, ellipsoid, euler, extrude, lathe, merge, mix, shade, smoothstep, sweep,
+from modelling import (Clip, Material, Node, box, ellipsoid, euler, extrude, lathe, merge, mix, shade, smoothstep,
+                       sweep,
                        vec, write_glb)
 
 UNITS_PER_METRE = 3.5
@@ -62,19 +63,22 @@ def letter():
 def key():
     stem = lathe([(0, 0.095), (0.008, 0.09), (0.004, 0.084), (0.007, 0.078), (0.004, 0.072), (0.004, 0.004), (0, 0)], 6)
     lobes = [ring(0.012, 0.0035, 8).moved((x, y, 0)) for x, y in ((-0.013, 0.104), (0.013, 0.104), (0, 0.125))]
-    teeth = [box((width, 0.007, 0.004)).moved((width / 2, y, 0)) for width, y in ((0.024, 0.011), (0.015, 0.018), (0.024, 0.025))]
+    teeth = [box((width, 0.007, 0.004)).moved((width / 2, y, 0))
+             for width, y in ((0.024, 0.011), (0.015, 0.018), (0.024, 0.025))]
     return [node("key", (OUTLINED, merge([stem, *lobes, *teeth]).coloured(BRASS)))]
 
 
 def book():
     cover = "#3f6b5a"
-    spine = sweep([(0.075, y, 0) for y in (0.2101, 0.21, 0, -0.0001)], [(0, 0), (0.01, 0.019), (0.01, 0.019), (0, 0)], 8)
+    spine = sweep([(0.075, y, 0) for y in (0.2101, 0.21, 0, -0.0001)], [(0, 0), (0.01, 0.019), (0.01, 0.019), (0, 0)],
+                  8)
     bands = [sweep([(0.075, y + 0.003, 0), (0.075, y - 0.003, 0)], [(0.0115, 0.0205)] * 2, 8) for y in (0.03, 0.18)]
     anchor = merge([ring(0.03, 0.003, 8, 180).turned(roll=180), box((0.005, 0.075, 0.004)).moved((0, 0.008, 0)),
                     box((0.034, 0.005, 0.004)).moved((0, 0.032, 0)), ring(0.008, 0.0025, 8).moved((0, 0.052, 0))])
     return [node("book", (OUTLINED, spine.coloured(cover), *(slab((0.15, 0.21, 0.005), (0, 0.105, z), cover)
                                                              for z in (-0.0165, 0.0165))),
-                 (PAINT, slab((0.144, 0.2, 0.028), (0.002, 0.105, 0), PAPER), slab((0.012, 0.03, 0.002), (-0.03, 0.215, 0), RED),
+                 (PAINT, slab((0.144, 0.2, 0.028), (0.002, 0.105, 0), PAPER),
+                  slab((0.012, 0.03, 0.002), (-0.03, 0.215, 0), RED),
                   merge([*bands, anchor.moved((0, 0.1, 0.019))]).coloured(BRASS)))]
 
 
@@ -86,8 +90,10 @@ def barrel():
     staves = lathe([(0.23, 0.83), (0.23, 0.85), *zip(radius(heights), heights)], 14).faceted()
     middles = np.repeat(staves.centres(), 3, axis=0)
     stave = np.floor(np.arctan2(middles[:, :1], middles[:, 2:]) / (2 * np.pi) * 14)
-    hoops = [lathe([(radius(y) + 0.008, y) for y in (middle + 0.025, middle - 0.025)], 14) for middle in (0.1, 0.3, 0.55, 0.75)]
-    return [node("barrel", (PAINT, staves.coloured(mix(WOOD, DARK_WOOD, stave * 5 % 3 * 0.1)), merge(hoops).coloured("#55535c"),
+    hoops = [lathe([(radius(y) + 0.008, y) for y in (middle + 0.025, middle - 0.025)], 14)
+             for middle in (0.1, 0.3, 0.55, 0.75)]
+    return [node("barrel",
+                 (PAINT, staves.coloured(mix(WOOD, DARK_WOOD, stave * 5 % 3 * 0.1)), merge(hoops).coloured("#55535c"),
                             lathe([(0, 0.83), (0.23, 0.83)], 14).coloured(mix(WOOD, PAPER, 0.2)))),
             node("Top", position=(0, 0.83, 0))]
 
@@ -96,18 +102,22 @@ def music_box():
     wood = "#8a4a34"
     walls = [slab((0.15, 0.06, 0.008), (0, 0.04, z), wood) for z in (-0.051, 0.051)]
     walls += [slab((0.008, 0.06, 0.094), (x, 0.04, 0), wood) for x in (-0.071, 0.071)]
-    feet = [ellipsoid(0.008, 6, 3).moved((x, 0.006, z)).coloured(BRASS) for x in (-0.064, 0.064) for z in (-0.044, 0.044)]
+    feet = [ellipsoid(0.008, 6, 3).moved((x, 0.006, z)).coloured(BRASS) for x in (-0.064, 0.064)
+            for z in (-0.044, 0.044)]
     sea = slab((0.134, 0.04, 0.094), (0, 0.03, 0), "#3f7fb0")
     clasp = ellipsoid((0.011, 0.011, 0.003), 8, 3).moved((0, 0.052, 0.056)).coloured(BRASS)
     lid = node("Lid", (OUTLINED, slab((0.156, 0.016, 0.114), (0, 0.008, 0.055), wood)),
-               (PAINT, slab((0.12, 0.003, 0.08), (0, 0.017, 0.055), BRASS), slab((0.108, 0.003, 0.068), (0, 0.019, 0.055), wood),
+               (PAINT, slab((0.12, 0.003, 0.08), (0, 0.017, 0.055), BRASS),
+                slab((0.108, 0.003, 0.068), (0, 0.019, 0.055), wood),
                 slab((0.134, 0.002, 0.094), (0, -0.001, 0.055), "#27305c"),
                 ellipsoid((0.014, 0.002, 0.014), 10, 2).moved((0.035, -0.003, 0.075)).coloured("#ffe9a8")),
                position=(0, 0.07, -0.055))
-    hull = sweep([(x, 0.004, 0) for x in (-0.028, -0.016, 0.012, 0.03)], [(0, 0), (0.01, 0.007), (0.01, 0.007), (0, 0)], 6, (0, 1, 0))
+    hull = sweep([(x, 0.004, 0) for x in (-0.028, -0.016, 0.012, 0.03)], [(0, 0), (0.01, 0.007), (0.01, 0.007), (0, 0)],
+                 6, (0, 1, 0))
     boat = node("Boat", (OUTLINED, hull.coloured(RED), slab((0.002, 0.055, 0.002), (0, 0.035, 0), BRASS)),
                 (PAINT, extrude([(-0.002, 0.015), (-0.002, 0.06), (-0.028, 0.015)], 0.002).coloured(PAPER),
-                 extrude([(0.024, 0.015), (0.002, 0.052), (0.002, 0.015)], 0.002).coloured(PAPER)), position=(0, 0.006, 0.005))
+                 extrude([(0.024, 0.015), (0.002, 0.052), (0.002, 0.015)], 0.002).coloured(PAPER)),
+                position=(0, 0.006, 0.005))
     crank = sweep([(0, 0, 0), (0.014, 0, 0), (0.016, 0.018, 0), (0.034, 0.02, 0)], (0.0025, 0.0025, 0.0025, 0.005), 5)
     return [node("box", (OUTLINED, *walls, *feet), (PAINT, sea, clasp)), lid, boat,
             node("Crank", (OUTLINED, crank.coloured(BRASS)), position=(0.075, 0.038, 0))]
@@ -120,7 +130,8 @@ def music_box_clips():
         return Clip(name, times,
                     {"Lid": [euler(-105 * smoothstep(0, 0.7, lift)) for lift in lifts],
                      "Boat": [euler(yaw=angle) for angle in angles], "Crank": [euler(2 * angle) for angle in angles]},
-                    {"Boat": [vec(0, 0.006 + 0.062 * smoothstep(0.4, 1, lift), 0.005) * UNITS_PER_METRE for lift in lifts]})
+                    {"Boat": [vec(0, 0.006 + 0.062 * smoothstep(0.4, 1, lift), 0.005) * UNITS_PER_METRE
+                              for lift in lifts]})
 
     return [clip("shut", 1, np.zeros_like, 0), clip("open", 1.2, lambda t: t, 0), clip("play", 4, np.ones_like, 1),
             clip("close", 1, lambda t: 1 - t, 0)]

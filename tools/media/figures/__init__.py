@@ -24,7 +24,8 @@ FACE_SHADING = {"_ShadeColor": [1.14, 1.04, 1.0, 1], "_ShadeThreshold": -0.2, "_
 def generate(content_dir):
     folder = content_dir / "Models" / "Characters"
     scale = REFERENCE.build.eye_height / EYE_LEVEL
-    write_glb(folder / "Motions.glb", [REFERENCE.node("Root", scale)], [make_clip(*motion, scale) for motion in MOTIONS])
+    write_glb(folder / "Motions.glb", [REFERENCE.node("Root", scale)],
+              [make_clip(*motion, scale) for motion in MOTIONS])
     avatar.write_motions(folder.parent / "Avatar")
     avatar.write_glow(folder.parent / "Avatar")
     for person in CAST:
@@ -38,11 +39,11 @@ def generate(content_dir):
 def character(figure):
     texture = png_bytes(figure.atlas.pixels())
     cloth = Material("Body", texture=texture)
-    skin = Material("Face", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0.7})
+    skin = Material("Face", texture=texture, extras=FACE_SHADING)
     details = Material("FaceDetails", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0})
     parts = figure.parts
     meshes = {"body": [(parts["head"] + parts["trunk"] + parts["arms"] + parts["hands"] + parts["legs"], cloth),
-                       (parts["hair"], Material("Hair", texture=texture, extras={"_OutlineScale": 0.6})),
+                       (parts["hair"], Material("Hair", texture=texture, extras={"_OutlineScale": 0.9})),
                        (parts["unlined"], details)],
               "face": [([figure.in_place(figure.head.skin)], skin), ([figure.in_place(figure.head.details)], details)],
               "shoes": [(parts["shoes"], cloth)],
@@ -57,4 +58,5 @@ def write_textures(folder, figure):
     pixels = figure.atlas.pixels()
     grey = (pixels @ LUMINANCE)[..., None]
     for name, (saturation, tint) in LIGHTINGS.items():
-        (folder / f"{figure.person.id}{name}.png").write_bytes(png_bytes((grey + (pixels - grey) * saturation) * rgb(tint)))
+        lit = (grey + (pixels - grey) * saturation) * rgb(tint)
+        (folder / f"{figure.person.id}{name}.png").write_bytes(png_bytes(lit))

@@ -32,13 +32,15 @@ MOTIONS = {
     "wave": lambda t: _right_only(Arm((0.2 + 0.02 * swing(t, 0.8), 1.34, 0.34), (0.6, -1, 0),
                                       (0.3 * swing(t, 0.8), 1, 0.2), (0, 0, 1), 0.03)),
     "point": lambda t: _right_only(Arm((0.12, 1.3, 0.42), (0.7, -1, 0), (-0.2, 0.3, 1), (-0.6, -1, 0), 1, 0)),
-    "palms": lambda t: both(replace(PALM_UP, wrist=(0.11, 1.25, 0.3), fingers=(-0.25, 0.8, 1), palm=(0, 1, -0.8)), lean=0),
+    "palms": lambda t: both(replace(PALM_UP, wrist=(0.11, 1.25, 0.3), fingers=(-0.25, 0.8, 1), palm=(0, 1, -0.8)),
+                            lean=0),
     "self": lambda t: _right_only(Arm((0.1, 1.27, 0.33), (1, -1, 0), (-0.8, 0.45, -0.5), (-0.3, 0.3, -1), 0.9, 0.25)),
 }
 
 
 def write_motions(folder):
-    bones = [bone for bone in solve(Pose())[0] if bone.startswith(("Left", "Right")) and not bone.endswith(("Leg", "Foot"))]
+    bones = [bone for bone in solve(Pose())[0] if bone.startswith(("Left", "Right")) and not bone.endswith(("Leg",
+                                                                                                            "Foot"))]
     write_glb(folder / "Motions.glb", [REFERENCE.node("Root", SCALE)],
               [make_clip(name, motion, 4, SCALE, bones) for name, motion in MOTIONS.items()])
 
@@ -52,7 +54,8 @@ def write_glow(folder):
     random = np.random.default_rng(7)
     for yaw in range(0, 360, 4):
         mote = fan((0, 0, 0), star[::-1]).coloured([(1, 0.95, 0.8)] + [(0.4, 0.3, 0.15)] * 8)
-        meshes.append(mote.scaled(random.uniform(0.015, 0.05)).moved((0, 0, 1.2)).turned(random.triangular(-15, 30, 50), yaw))
+        mote = mote.scaled(random.uniform(0.015, 0.05)).moved((0, 0, 1.2))
+        meshes.append(mote.turned(random.triangular(-15, 30, 50), yaw))
     material = Material("Glow", is_unlit=True, extras={"blend": "Additive", "fog": False})
     write_glb(folder / "Glow.glb", [Node("glow", parts=[(merge(meshes), material)])])
 

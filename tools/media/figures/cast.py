@@ -11,17 +11,19 @@ WHITE = "#fbf7f0"
 
 def averin(figure):
     hair = Hair(figure)
-    hair.locks((-50, -29, -8, 14, 34, 53), (0.006, 0.024, 0.0, 0.026, 0.018, 0.004), (0.044, 0.044, 0.04, 0.044, 0.044, 0.04),
+    hair.locks((-50, -29, -8, 14, 34, 53), (0.006, 0.024, 0.0, 0.026, 0.018, 0.004),
+               (0.044, 0.044, 0.04, 0.044, 0.044, 0.04),
                swept=(-22, -20, -14, 8, 16, 16), bulge=0.007)
     hair.pairs((72, 98), (-0.044, -0.002), 0.05, flare=(-0.008, 0.016), bulge=0.005, swept=(-6, 10))
     hair.pairs((124, 146, 169), (-0.05, -0.066, -0.074), 0.058, flare=(-0.004, -0.01, -0.018), bulge=0.002)
-    hair.locks((-140, -82, 84, 135, 180), (0.03, 0.05, 0.055, 0.025, 0.02), 0.066, flare=0.022, root=4, lift=0.011, swept=14)
+    hair.locks((-140, -82, 84, 135, 180), (0.03, 0.05, 0.055, 0.025, 0.02), 0.066, flare=0.022, root=4, lift=0.011,
+               swept=14)
     hair.tuft([(0, 0.135, -0.03), (0.008, 0.168, -0.035), (0.036, 0.178, -0.03)], 0.02)
     wear.shirt(figure, WHITE, buttons="#cfd4e0")
     wear.trousers(figure, "#b7a487")
     wear.belt(figure, "#5a3d2e", 101, 3, buckle=wear.GOLD)
     wear.jacket(figure, "#3f63a8", gap=4.2, buttons=wear.GOLD, button_x=6.5)
-    wear.skirt(figure, "#3f63a8", 0.86, 0.008, arc=(22, 180))
+    wear.skirt(figure, "#3f63a8", 0.86, 0.016, arc=(22, 180), lift=0.006)
     wear.lapels(figure, "#32508c", 1.12, 0.04)
     wear.collar(figure, WHITE)
     wear.sleeves(figure, "#3f63a8", "long", "#32508c", 5)
@@ -59,7 +61,8 @@ def ondry(figure):
     hair.locks((-45, -24, 0, 24, 45), (0.008, 0.02, -0.004, 0.02, 0.008), (0.044, 0.042, 0.038, 0.042, 0.044),
                swept=(-8, -6, 5, 6, 8), bulge=0.007)
     hair.pairs((66, 88), (-0.125, -0.1), (0.04, 0.056), flare=(-0.012, 0.004), bulge=0.006, swept=(6, 0))
-    hair.pairs((114, 140, 167), (-0.14, -0.44, -0.5), (0.066, 0.085, 0.085), flare=(0.014, 0.05, 0.03), bulge=(0.006, 0.03, 0.024))
+    hair.pairs((114, 140, 167), (-0.14, -0.44, -0.5), (0.066, 0.085, 0.085), flare=(0.014, 0.05, 0.03),
+               bulge=(0.006, 0.03, 0.024))
     wear.hair_flower(figure, "#5fb4d6", -56, 62)
     wear.shirt(figure, "#f4f8fa")
     wear.belt(figure, "#6fbcc6", 107, 5)
@@ -72,7 +75,8 @@ def ondry(figure):
 
 def delphy(figure):
     hair = Hair(figure, tips="#ffc9c0")
-    hair.locks((-47, -25, -2, 22, 46), (0.012, 0.024, 0.012, 0.026, 0.012), 0.046, swept=(-10, -8, -8, 10, 12), bulge=0.01)
+    hair.locks((-47, -25, -2, 22, 46), (0.012, 0.024, 0.012, 0.026, 0.012), 0.046, swept=(-10, -8, -8, 10, 12),
+               bulge=0.01)
     hair.pairs(68, -0.075, 0.038, flare=-0.016, bulge=0.009)
     hair.pairs((100, 132, 164), (0.0, -0.04, -0.055), 0.07, flare=(-0.004, -0.016, -0.024))
     for side, sign in (("Left", -1), ("Right", 1)):
@@ -94,7 +98,8 @@ def edravine(figure):
     hair = Hair(figure, tips="#6a4f9e")
     hair.locks((-44, -22, 0, 22, 44), (0.02, 0.025, 0.023, 0.025, 0.02), 0.044, blunt=0.72, bulge=0.006)
     hair.pairs((66, 88), (-0.1, -0.105), (0.042, 0.056), blunt=0.75, flare=(-0.006, 0), bulge=0.003)
-    hair.pairs((114, 141, 167), (-0.14, -0.4, -0.42), (0.066, 0.08, 0.08), blunt=0.6, flare=(0.004, 0.016, 0.012), bulge=0.014)
+    hair.pairs((114, 141, 167), (-0.14, -0.4, -0.42), (0.066, 0.08, 0.08), blunt=0.6, flare=(0.004, 0.016, 0.012),
+               bulge=0.014)
     wear.headband(figure, "#c9b3f0")
     wear.shirt(figure, "#f6f0fa", 135, buttons="#8a68c4")
     wear.jacket(figure, "#5f4596", closes_at=114, buttons=wear.GOLD, button_x=2.6, trim="#8a68c4")
@@ -108,7 +113,8 @@ def edravine(figure):
 
 def fennick(figure):
     hair = Hair(figure)
-    hair.locks((-50, -27, -4, 20, 46), (0.018, 0.036, 0.02, 0.038, 0.022), 0.046, swept=(-14, -12, 10, 14, 16), flare=0.012, root=40)
+    hair.locks((-50, -27, -4, 20, 46), (0.018, 0.036, 0.02, 0.038, 0.022), 0.046, swept=(-14, -12, 10, 14, 16),
+               flare=0.012, root=40)
     hair.pairs((72, 96), (-0.03, 0.004), 0.05, flare=(0.002, 0.036), root=45)
     hair.pairs((120, 144, 168), (-0.03, -0.05, -0.06), 0.058, flare=(0.03, 0.018, 0.004), root=45)
     wear.peaked_cap(figure, "#5c9a4a", "#e9dfc8", "#3f7038", is_soft=True)
@@ -221,7 +227,8 @@ CAST = (
     Person(900, "#d9453f", Build(5.3, 1.12, 0.136, 0.102, 0.15, 0.03, 1.05), "#d9a078",
            Face("#e0a62e", 0.032, eye_tilt=0.0025, brow=0.003, blush=0.25, smile=0.0036), "#a82f35", harrode),
     Person(1000, "#c9a24a", Build(5.5, 1.08, **MAN | {"waist": 0.11, "girth": 1.04}), "#fde0cb",
-           Face("#5f9a8a", 0.026, eye_tilt=-0.0016, lash=0.0036, brow=0.0028, jaw=0.45, blush=0.12), "#e3c078", ishmore),
+           Face("#5f9a8a", 0.026, eye_tilt=-0.0016, lash=0.0036, brow=0.0028, jaw=0.45, blush=0.12), "#e3c078",
+           ishmore),
     Person(1100, "#f2c93b", Build(4.15, 1.48, 0.128, 0.118, 0.138, 0.0, 1.1), "#ffe2cc",
            Face("#9a5f3a", 0.043, 0.047, blush=0.65, smile=0.003), "#4f9a92", jolvy),
 )

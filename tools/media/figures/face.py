@@ -70,7 +70,8 @@ SHAPES = {
     "sad": Mood(lid=-0.15, lid_slant=-0.14, brow=-0.002, brow_slant=-0.008, mouth_width=-0.002, mouth_curve=-0.0058),
     "surprised": Mood(lid=0.09, cheek=-0.04, iris=0.76, brow=0.008, mouth_width=-0.004, mouth_open=0.013,
                       mouth_curve=-0.004),
-    "shy": Mood(lid=-0.16, lid_slant=-0.06, cheek=0.1, brow_slant=-0.005, mouth_width=-0.003, mouth_open=0.002, flush=1),
+    "shy": Mood(lid=-0.16, lid_slant=-0.06, cheek=0.1, brow_slant=-0.005, mouth_width=-0.003, mouth_open=0.002,
+                flush=1),
 }
 
 
@@ -242,8 +243,8 @@ class Head:
         panel.gradient((1.0, warm_shadow, 0), (4.5, warm_shadow, 0.75))
         panel.glow("#f7707e", (4.9, -3.6), (2.5, 1.5), face.blush)
         panel.glow("#f07f80", (0, -6.5), (1.3, 0.6), face.blush * 0.5)
-        panel.glow(warm_shadow, (0, -3.8), (0.8, 0.7), 0.7)
-        panel.ellipse(shade(warm_shadow, 0.35), (0, -4.05), (0.2 + 0.2 * face.jaw, 0.13))
+        panel.glow(warm_shadow, (0, -3.8), (0.8, 0.7), 0.4)
+        panel.ellipse(mix(warm_shadow, "#b8604e", 0.45), (0, -4.1), (0.28 + 0.2 * face.jaw, 0.1))
         if face.has_freckles:
             for spot in ((2.4, -3.2), (3.3, -3.6), (4.1, -3.2), (4.7, -3.8), (3.6, -4.2)):
                 panel.ellipse("#b9714a", spot, 0.13, 0.8)

@@ -48,11 +48,12 @@ class Figure:
         self.scale = person.build.eye_height / EYE_LEVEL
         self.skeleton = Skeleton(person.build)
         self.atlas = Atlas(ATLAS_PIXELS)
-        self.trunk = self.atlas.panel(176, 256, (0, 135, SPINE_CM, 80), person.skin)
+        self.trunk = self.atlas.panel(240, 336, (0, 135, SPINE_CM, 80), person.skin)
         self.head = Head(person.face, person.skin, person.hair, self.atlas)
         self.sleeve = self.atlas.panel(48, 128, (0, -4, 12, 48), person.skin)
         self.leg = self.atlas.panel(48, 192, (0, 93, 18, 0), person.skin)
-        self.parts = {name: [] for name in ("head", "hair", "trunk", "arms", "hands", "legs", "shoes", "unlined", "lumo")}
+        self.parts = {name: []
+                      for name in ("head", "hair", "trunk", "arms", "hands", "legs", "shoes", "unlined", "lumo")}
         self.bare_arm_from, self.bare_leg_from = -1.0, 1.0  # what clothes hide is left out
         self._slices = self._trunk_slices()
         self._slice = PchipInterpolator(self._slices[::-1, 0], self._slices[::-1, 1:])

@@ -61,7 +61,8 @@ class Hair:
 
     def locks(self, azimuths, tip_ys, width, **options):
         """Several locks; any value may be one for all or one for each."""
-        for azimuth, tip_y, each_width, *values in zip(*np.broadcast_arrays(azimuths, tip_ys, width, *options.values())):
+        columns = np.broadcast_arrays(azimuths, tip_ys, width, *options.values())
+        for azimuth, tip_y, each_width, *values in zip(*columns):
             self.lock(azimuth, tip_y, each_width, **dict(zip(options, values)))
 
     def pairs(self, azimuths, tip_ys, width, swept=0, **options):
@@ -138,7 +139,8 @@ class Hair:
             return lock.blended("HairCenter1", smoothstep(0.09, 0, y) * 0.15).blended("HairCenter2", (y < 0.03) * 0.1)
         if abs(azimuth) < 95:
             chain = "HairRight" if azimuth > 0 else "HairLeft"
-            return lock.blended(chain + "1", smoothstep(0.02, -0.06, y)).blended(chain + "2", smoothstep(-0.05, -0.12, y))
+            lock = lock.blended(chain + "1", smoothstep(0.02, -0.06, y))
+            return lock.blended(chain + "2", smoothstep(-0.05, -0.12, y))
         for link, start in enumerate((0.0, -0.1, -0.2), 1):
             lock = lock.blended(f"TailBack{link}", smoothstep(start, start - 0.1, y))
         # Long hair lies on the back, and stays there when the head turns.
@@ -149,7 +151,8 @@ class Hair:
         azimuths = np.r_[-half[:0:-1], half]
         drops = np.outer((0, 0, 0, 0.45, 1), np.interp(np.abs(azimuths), *np.transpose(HAIRLINE)) - 34)
         drops += np.array((0, 16, 34, 34, 34))[:, None]
-        cap = surface(on_hair(azimuths, drops, 0.013 * smoothstep(55, 0, drops) - 0.003 - 0.036 * smoothstep(88, 150, drops)))
+        cap = surface(on_hair(azimuths, drops,
+                              0.013 * smoothstep(55, 0, drops) - 0.003 - 0.036 * smoothstep(88, 150, drops)))
         uvs = self._panel.uv(np.tile(np.arange(len(azimuths)) % 2, 5) * 0.9 - 0.9, drops.ravel())
         self._add(replace(cap, uvs=uvs))
 
@@ -165,7 +168,8 @@ class Hair:
                                   (x, SHINE_DROP + reach)])
         line = shade(colour, 0.6)
         for sign in (-1, 1):
-            panel.polygon(line, [(sign * 1.3, 20), (sign, 20), (sign * 0.86, 75), (sign * 0.86, 220), (sign * 1.3, 220)],
+            panel.polygon(line, [(sign * 1.3, 20), (sign, 20), (sign * 0.86, 75), (sign * 0.86, 220),
+                                 (sign * 1.3, 220)],
                           0.75)
         panel.polygon(line, [(0.38, 68), (0.43, 110), (0.38, 190), (0.33, 110)], 0.4)
         return panel

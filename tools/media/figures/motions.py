@@ -11,6 +11,7 @@ from .skeleton import ARM_REST, SIDES, Build, Skeleton
 
 KEYS_PER_SECOND = 12
 BREATH_SECONDS = 4.0
+STANCE = 1.0  # at ease, with the weight on the right leg
 FORWARD = vec(0, 0, 1)
 REFERENCE = Skeleton(Build())
 
@@ -19,11 +20,11 @@ REFERENCE = Skeleton(Build())
 class Arm:
     """Given for the right arm, in the space of the chest at rest; the left is its mirror image."""
 
-    wrist: tuple = (0.245, 0.815, 0.02)
-    elbow: tuple = (0.25, 0, -1)  # where it points
-    fingers: tuple = (0.22, -1, 0.16)
+    wrist: tuple = (0.212, 0.835, 0.085)
+    elbow: tuple = (0.15, 0, -1)  # where it points
+    fingers: tuple = (0.16, -1, 0.3)
     palm: tuple = (-1, 0, -0.45)
-    curl: float = 0.24  # 1 is a fist
+    curl: float = 0.3  # 1 is a fist
     index: float | None = None  # the forefinger's own curl
     shrug: float = 0.0  # degrees
 
@@ -32,11 +33,11 @@ class Arm:
 class Pose:
     """Turns are (pitch, yaw, roll). `lean` is the share of the weight on the right leg, from -1 to 1."""
 
-    right: Arm = Arm()
+    right: Arm = Arm((0.232, 0.825, 0.02))
     left: Arm = Arm()
     trunk: tuple = (0, 0, 0)
     head: tuple = (0, 0, 0)
-    lean: float = 0.6
+    lean: float = STANCE
     crouch: float = 0.0  # metres
 
 
@@ -58,7 +59,7 @@ CLASPED = Arm((0.068, 0.925, 0.152), (1, 0, -0.5), (-0.6, -0.8, 0.15), (-0.1, 0,
 
 
 def idle(t):
-    return Pose(head=(0, 1.5 * swing(t, 4), 1.5))
+    return Pose(head=(0, 1.5 * swing(t, 4), 2.5))
 
 
 def talk(t):
@@ -70,7 +71,7 @@ def talk(t):
 
 def nod(t):
     dip = pulse(t, 0.1, 0.75) + 0.6 * pulse(t, 0.7, 1.3)
-    return replace(idle(0), head=(17 * dip, 0, 1.5), trunk=(2 * dip, 0, 0))
+    return replace(idle(0), head=(17 * dip, 0, 2.5), trunk=(2 * dip, 0, 0))
 
 
 def wave(t):
@@ -98,13 +99,14 @@ def surprise(t):
 
 def bow(t):
     depth = smoothstep(0.1, 0.8, t) * smoothstep(2.3, 1.4, t)
-    hands = Arm(vec(*Arm.wrist) + vec(-0.05, 0.01, 0.12) * depth)
-    return both(hands, trunk=(34 * depth, 0, 0), head=(10 * depth, 0, 1.5 * (1 - depth)), lean=0.6 * (1 - depth))
+    hands = Arm(vec(*Arm.wrist) + vec(-0.03, 0, 0.09) * depth)
+    return both(hands, trunk=(34 * depth, 0, 0), head=(10 * depth, 0, 1.5 * (1 - depth)), lean=STANCE * (1 - depth))
 
 
 def shake_head(t):
     reach = pulse(t, 0, 1.6) ** 0.5
-    return replace(idle(0), head=(5 * reach, 19 * reach * swing(t, 0.64), 1.5), trunk=(0, 2 * reach * swing(t, 0.64), 0))
+    return replace(idle(0), head=(5 * reach, 19 * reach * swing(t, 0.64), 1.5),
+                   trunk=(0, 2 * reach * swing(t, 0.64), 0))
 
 
 def arms_crossed(t):
@@ -205,7 +207,8 @@ def _solve_arm(arm, breath):
     lower = lower * Rotation.from_rotvec(axis * twist * 0.45)
     index = arm.curl * 0.8 + 0.2 * arm.curl ** 3 if arm.index is None else arm.index
     return {"Shoulder": shoulder, "UpperArm": shoulder.inv() * upper, "LowerArm": upper.inv() * lower,
-            "Hand": lower.inv() * hand, "Thumb": ARM_REST * euler(14 * arm.curl, -35 * arm.curl, -18 * arm.curl) * ARM_REST.inv(),
+            "Hand": lower.inv() * hand,
+            "Thumb": ARM_REST * euler(14 * arm.curl, -35 * arm.curl, -18 * arm.curl) * ARM_REST.inv(),
             "Index1": euler(roll=-80 * index), "Index2": euler(roll=-105 * index),
             "Fingers1": euler(roll=-85 * arm.curl), "Fingers2": euler(roll=-105 * arm.curl)}
 
@@ -214,5 +217,5 @@ def _solve_leg(hips, shift, weight):
     places = REFERENCE.places
     root = shift + places["Hips"] + hips.apply(places["RightUpperLeg"] - places["Hips"])
     ankle = places["RightFoot"] + (0.012, 0, 0)
-    upper, lower = _reach(("UpperLeg", "LowerLeg", "Foot"), root, ankle, (0.05 * weight, 0, 1), FORWARD)
+    upper, lower = _reach(("UpperLeg", "LowerLeg", "Foot"), root, ankle, (0.12 * weight, 0, 1), FORWARD)
     return {"UpperLeg": hips.inv() * upper, "LowerLeg": upper.inv() * lower, "Foot": lower.inv() * euler(yaw=9)}

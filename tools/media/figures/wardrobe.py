@@ -111,8 +111,7 @@ def sleeves(figure, colour, style, cuff=None, cuff_cm=3.5):
     figure.bare_arm_from = end - 0.03
     panel, end_cm = figure.sleeve, end * 100
     panel.fill(colour)
-    for y, reach in ((22.5, 3.5), (25.5, 4.5), (8, 2.5)):
-        panel.line(shade(colour, 0.35), [(0, y), (reach, y - 1.2)], 0.4, 0.8)
+    panel.glow(shade(colour, 0.35), (0, 24.5), (4, 2), 0.5)
     panel.band(_seam(cuff or colour), end_cm - cuff_cm - 0.4, 60)
     panel.band(cuff or colour, end_cm - cuff_cm, end_cm - 0.4)
 
@@ -209,7 +208,8 @@ def scarf(figure, colour, thickness=0.017):
     """A roll round the neck: a neckerchief or, thicker, a hood that is down."""
     angle = np.linspace(-np.pi, np.pi, 9)
     radius = 0.034 * figure.build.girth + thickness * 0.8
-    path = np.column_stack((radius * np.sin(angle), 1.333 - 0.014 * np.cos(angle), radius * 1.15 * np.cos(angle) - 0.01))
+    path = np.column_stack((radius * np.sin(angle), 1.333 - 0.014 * np.cos(angle),
+                            radius * 1.15 * np.cos(angle) - 0.01))
     figure.add_to_trunk(figure.plain(sweep(path, thickness * (1 - 0.2 * np.cos(angle)), 5, (0, 1, 0)), colour))
 
 
@@ -240,12 +240,12 @@ def back_bow(figure, colour):
 
 def satchel(figure, colour):
     """Worn from the right shoulder to behind the left hip."""
-    route = [(-112, 0.96), (-58, 1.05), (-14, 1.13), (16, 1.19), (32, 1.25), (44, 1.294), (90, 1.308), (134, 1.294),
+    route = [(-112, 0.96), (-58, 1.05), (-14, 1.13), (16, 1.19), (32, 1.25), (44, 1.294), (90, 1.305), (134, 1.294),
              (148, 1.25), (178, 1.16), (215, 1.05), (240, 0.96)]
     azimuth, y = np.transpose(route)
     lift = np.interp(y, (0.96, 1.1, 1.29), (0.026, 0.014, 0.008))
     path = figure.on_trunk(azimuth, y, lift)
-    outward = unit(figure.on_trunk(azimuth, y, lift + 0.01) - path)
+    outward = unit(figure.on_trunk(azimuth, y, lift + 0.01) - path) + np.outer(smoothstep(1.25, 1.305, y), (-0.6, 2, 0))
     strap = sweep(path, [(0.016, 0.003)] * len(path), 3, outward)
     bag = sweep([(0, y, 0) for y in (0.075, 0.07, -0.06, -0.075)], [(0, 0), (0.11, 0.03), (0.12, 0.038), (0, 0)], 8)
     flap = box((0.18, 0.08, 0.012)).turned(-4).moved((0, 0.03, 0.03))
@@ -324,12 +324,13 @@ def peaked_cap(figure, colour, band, peak, badge=None, is_soft=False):
 
 def headband(figure, colour, width=0.009, pitch=-54):
     """A band that circles the head; the pitch tips its front up, from level at 0."""
-    azimuth = np.linspace(-180, 180, 15) if pitch > -40 else np.linspace(-105, 105, 9)
+    is_arch = pitch < -40
+    azimuth = np.linspace(-100, 100, 13) if is_arch else np.linspace(-180, 180, 15)
     angle, tip = np.radians(azimuth), np.radians(-pitch)
     ring = np.column_stack((np.sin(angle), np.cos(angle) * np.sin(tip), np.cos(angle) * np.cos(tip)))
     ring = unit(ring + (0, 0.3 * np.cos(tip), 0))
     path = on_hair(np.degrees(np.arctan2(ring[:, 0], ring[:, 2])), np.degrees(np.arccos(ring[:, 1])),
-                   0.015 + 0.008 * smoothstep(60, 120, np.abs(azimuth)))
+                   0.009 if is_arch else 0.015 + 0.008 * smoothstep(60, 120, np.abs(azimuth)))
     figure.add_to_head(figure.plain(sweep(path, [(width, 0.005)] * len(path), 3, ring), colour))
 
 
