@@ -21,6 +21,8 @@ public:
 
     /// Starts loading the tracks that are always at hand.
     BgmPlayer(Ref<TarvoPlayer> player, std::shared_ptr<const BgmData> data);
+    BgmPlayer(const BgmPlayer&) = delete;
+    ~BgmPlayer();
 
     /// Loads a scenario's music and lets go of the rest. `firstBgm` may be null.
     void Load(const SoundCommands& bgmList, const SoundCommands& simpleBgmList,
@@ -36,6 +38,7 @@ public:
     void StartPlay(Layers layer);
     /// Readies the scenario's first track, unless music sounds.
     void PrepareFirstTrack();
+    /// Of the reserved track, if there is one.
     void SetLayer(Layers layer);
     /// Stops the layered track and drops a reservation.
     void Stop(StopMode mode);

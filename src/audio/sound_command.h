@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "audio/sound_define.h"
 
 namespace Halvern {
-
-using AudioClipPtr = std::shared_ptr<Engine::AudioClip>;
 
 /// What the loaders need to know of a command whose sound must be loaded before the scenario plays.
 class ISoundCommand {

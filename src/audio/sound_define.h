@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/base/enum.h"
 
-namespace Halvern::SoundDefine {
+namespace Halvern {
+
+using AudioClipPtr = std::shared_ptr<Engine::AudioClip>;
+
+namespace SoundDefine {
 
 /// The sounds of the interface, in the order of the sound manager's list of clips.
 ENGINE_ENUM(SystemSE, Null, Message_Next, Message_Log, Selection_Show, Selection_Select, Selection_Decide,
@@ -13,4 +20,5 @@ ENGINE_ENUM(SystemSE, Null, Message_Next, Message_Log, Selection_Show, Selection
 ENGINE_ENUM(SE, Footstep = 10000);
 ENGINE_ENUM(Bgm, IF = 100);
 
-} // namespace Halvern::SoundDefine
+} // namespace SoundDefine
+} // namespace Halvern

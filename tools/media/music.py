@@ -1,6 +1,6 @@
 """The music: layered tracks, whose parts follow each other in any order, and pieces that loop as one clip.
 
-The rows of the music table in the content must agree with TRACKS.
+The rows of content/Audio/BgmData.yaml must agree with TRACKS.
 """
 
 from dataclasses import dataclass

@@ -137,7 +137,6 @@ def outdoors(signal):
 def interface_sounds():
     """By name: the sound and its peak in decibels."""
     return {
-        "Null": (np.ones(samples(0.01)), -120),
         "Message_Next": (in_room(chime("A5", seconds=0.16, partials=WOOD)), -20),
         "Message_Log": (swell(0.13, 1500, 6000), -22),
         "Selection_Show": (in_room(chime("D5 A5 E6", 0.08, 0.9)), -15),
@@ -188,7 +187,8 @@ def effects():
     }
 
 
-AMBIENT_LOOPS = {1: shimmer, 2: waves, 3: wind, 4: rain}
+# Scenarios play these by their ids among the simple music.
+AMBIENT_LOOPS = {101: shimmer, 102: waves, 103: wind, 104: rain}
 
 
 def generate(content_dir: Path):
@@ -199,4 +199,4 @@ def generate(content_dir: Path):
         write_ogg(audio / f"SE/{effect_id:04}.ogg", at_peak(sound, EFFECT_PEAK_DB), quality=1)
     for ambient_id, make in AMBIENT_LOOPS.items():
         both_ears = np.column_stack([make(0), make(6)])
-        write_ogg(audio / f"Ambient/{ambient_id:03}.ogg", at_loudness(both_ears, AMBIENT_LOUDNESS_DB), quality=0)
+        write_ogg(audio / f"BgmSimple/{ambient_id:04}.ogg", at_loudness(both_ears, AMBIENT_LOUDNESS_DB), quality=0)

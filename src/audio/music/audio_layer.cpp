@@ -15,7 +15,7 @@ void IAudioLayer::Clear() {
     m_isFadeIntro = false;
 }
 
-void IAudioLayer::SetupIntroClip(const ClipPtr& clip) {
+void IAudioLayer::SetupIntroClip(const AudioClipPtr& clip) {
     m_isFadeIntro = !clip;
     m_introClip = clip || m_clips.empty() ? clip : m_clips.front();
     // Already now, for a layer that joins while the intro is still playing.

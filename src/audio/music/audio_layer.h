@@ -20,10 +20,10 @@ public:
 
     /// Silences the layer and drops its clips.
     void Clear();
-    void SetupPartsClips(std::vector<ClipPtr> clips) { m_clips = std::move(clips); }
+    void SetupPartsClips(std::vector<AudioClipPtr> clips) { m_clips = std::move(clips); }
     /// Without a clip the first part serves, so the parts come first.
-    void SetupIntroClip(const ClipPtr& clip);
-    void SetupOutroClip(ClipPtr clip) { m_outroClip = std::move(clip); }
+    void SetupIntroClip(const AudioClipPtr& clip);
+    void SetupOutroClip(AudioClipPtr clip) { m_outroClip = std::move(clip); }
     void SetLoop(bool isLoop);
 
     int ClipCount() const { return static_cast<int>(m_clips.size()); }
@@ -58,16 +58,16 @@ protected:
     int NextIndex() const { return 1 - m_indexCurrent; }
 
     virtual AudioSourceFader& Player(int index) const = 0;
-    virtual void SetClip(int index, const ClipPtr& clip) { Player(index).SetClip(clip); }
+    virtual void SetClip(int index, const AudioClipPtr& clip) { Player(index).SetClip(clip); }
     virtual void Schedule(int index, double time, float fadeDuration);
     virtual bool FadesIntroIn() const = 0;
 
 private:
     void Start(int index, double time, float fadeDuration);
 
-    std::vector<ClipPtr> m_clips;
-    ClipPtr m_introClip;
-    ClipPtr m_outroClip;
+    std::vector<AudioClipPtr> m_clips;
+    AudioClipPtr m_introClip;
+    AudioClipPtr m_outroClip;
     float m_volume = 1.0f;
     int m_indexCurrent = 0;
     bool m_isFadeIntro = false;
@@ -88,7 +88,7 @@ public:
 
 private:
     AudioSourceFader& Player(int index) const override { return m_musicEngines.at(index)->Player(); }
-    void SetClip(int index, const ClipPtr& clip) override { m_musicEngines.at(index)->SetupClips(clip); }
+    void SetClip(int index, const AudioClipPtr& clip) override { m_musicEngines.at(index)->SetupClips(clip); }
     void Schedule(int index, double time, float fadeDuration) override;
     bool FadesIntroIn() const override { return true; }
 

@@ -1,6 +1,6 @@
 #include "audio/music/audio_source_fader.h"
 
-namespace Halvern::Tarvo {
+namespace Halvern {
 
 AudioSourceFader::AudioSourceFader(Ref<Engine::AudioSource> source)
     : m_source(std::move(source)), m_volume(m_source->Volume()) {}
@@ -36,7 +36,8 @@ void AudioSourceFader::SetGain(float gain) {
     Apply(m_volume);
 }
 
-void AudioSourceFader::PlayWithFade(float targetVolume, float startVolume, float fadeDuration, const ClipPtr& clip) {
+void AudioSourceFader::PlayWithFade(float targetVolume, float startVolume, float fadeDuration,
+                                    const AudioClipPtr& clip) {
     if (clip) {
         SetClip(clip);
     }
@@ -47,7 +48,7 @@ void AudioSourceFader::PlayWithFade(float targetVolume, float startVolume, float
     }
 }
 
-void AudioSourceFader::PlayScheduledWithFade(double time, float fadeDuration, const ClipPtr& clip) {
+void AudioSourceFader::PlayScheduledWithFade(double time, float fadeDuration, const AudioClipPtr& clip) {
     if (clip) {
         SetClip(clip);
     }
@@ -100,4 +101,4 @@ void AudioSourceFader::Apply(float volume) {
     m_source->SetVolume(volume * m_gain);
 }
 
-} // namespace Halvern::Tarvo
+} // namespace Halvern

@@ -3,13 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "audio/sound_define.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/engine_types.h"
 #include "foundation/tweener.h"
 
-namespace Halvern::Tarvo {
-
-using ClipPtr = std::shared_ptr<Engine::AudioClip>;
+namespace Halvern {
 
 /// An audio source with a linear fade of its volume, which moves only while the fader's owner calls `Update`.
 ///
@@ -42,9 +41,9 @@ public:
     void SetGain(float gain);
 
     /// Without `clip` these play the one that the source has, if any.
-    void PlayWithFade(float targetVolume, float startVolume, float fadeDuration, const ClipPtr& clip = nullptr);
+    void PlayWithFade(float targetVolume, float startVolume, float fadeDuration, const AudioClipPtr& clip = nullptr);
     /// Fades in to the present volume, beginning now. `time` is on the audio clock.
-    void PlayScheduledWithFade(double time, float fadeDuration, const ClipPtr& clip = nullptr);
+    void PlayScheduledWithFade(double time, float fadeDuration, const AudioClipPtr& clip = nullptr);
     /// Does nothing on a silent source. A negative duration stops without `onComplete`.
     void StopWithFade(float duration, EndAction onComplete = {});
     void Stop();
@@ -52,7 +51,7 @@ public:
     void Pause();
     void UnPause();
 
-    void SetClip(ClipPtr clip) { m_source->SetClip(std::move(clip)); }
+    void SetClip(AudioClipPtr clip) { m_source->SetClip(std::move(clip)); }
     void SetLoop(bool loop) { m_source->SetLoop(loop); }
 
 private:
@@ -68,8 +67,4 @@ private:
     bool m_isPaused = false;
 };
 
-} // namespace Halvern::Tarvo
-
-namespace Halvern {
-using Tarvo::AudioSourceFader;
 } // namespace Halvern

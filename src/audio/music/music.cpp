@@ -24,7 +24,7 @@ void Music::Describe(Engine::Fields& fields) {
 void Music::Awake() {
     musicSource_ = GetComponent<Engine::AudioSource>();
     m_fader.emplace(musicSource_);
-    const ClipPtr& clip = musicSource_->Clip();
+    const AudioClipPtr& clip = musicSource_->Clip();
     samplingRate_ = clip ? clip->Frequency() : DEFAULT_FREQUENCY;
     LayOutSections();
     if (clip) {
@@ -48,13 +48,13 @@ void Music::LayOutSections() {
     }
 }
 
-void Music::SetupClips(ClipPtr clip) {
+void Music::SetupClips(AudioClipPtr clip) {
     Player().SetClip(std::move(clip));
     SetupClips();
 }
 
 void Music::SetupClips() {
-    const ClipPtr& clip = musicSource_->Clip();
+    const AudioClipPtr& clip = musicSource_->Clip();
     if (!clip) {
         Log::Info("There is no AudioClip to setup Music");
         return;

@@ -24,7 +24,7 @@ public:
     void OnUpdate(float delta) override;
 
     /// Takes up a new clip, tempo or sample rate. Without a clip it only logs.
-    void SetupClips(ClipPtr clip);
+    void SetupClips(AudioClipPtr clip);
     void SetupClips();
     int SampleRate() const { return samplingRate_; }
     void SetSampleRate(int rate) { samplingRate_ = rate; }

@@ -78,7 +78,8 @@ bool TarvoPlayer::SetupTrackInfo(const TrackInfo& track) {
     return true;
 }
 
-void TarvoPlayer::SetupClips(int layer, std::vector<ClipPtr> parts, const ClipPtr& intro, const ClipPtr& outro) {
+void TarvoPlayer::SetupClips(int layer, std::vector<AudioClipPtr> parts, const AudioClipPtr& intro,
+                             const AudioClipPtr& outro) {
     Layer(layer).SetupPartsClips(std::move(parts));
     Layer(layer).SetupIntroClip(intro);
     Layer(layer).SetupOutroClip(outro);
@@ -201,7 +202,7 @@ void TarvoPlayer::SwapParts() {
 void TarvoPlayer::ChangeNextClip() {
     m_isWaitChangeClip = false;
     if (m_state == States::WaitPlayOutro) {
-        const ClipPtr& outro = m_coreLayer.Next().CurrentSource().Clip();
+        const AudioClipPtr& outro = m_coreLayer.Next().CurrentSource().Clip();
         Log::Info("Waiting for outro - Skipped SetNextClip(): Next Clip Name = {0}", outro ? outro->Name() : "");
         return;
     }
@@ -292,7 +293,7 @@ void TarvoPlayer::FinishEndingTrack() {
     }
 }
 
-void TarvoPlayer::PlaySimpleBgm(const ClipPtr& clip, float volume, float fadeDuration) {
+void TarvoPlayer::PlaySimpleBgm(const AudioClipPtr& clip, float volume, float fadeDuration) {
     if (clip) {
         m_simpleSource->SetLoop(true);
         m_simpleSource->PlayWithFade(volume, 0.0f, fadeDuration, clip);

@@ -40,7 +40,7 @@ public:
     /// False for a tempo, metre, length or number of layers that cannot be played.
     bool SetupTrackInfo(const TrackInfo& track);
     /// Layer 0 is the core. Intro and outro may be null.
-    void SetupClips(int layer, std::vector<ClipPtr> parts, const ClipPtr& intro, const ClipPtr& outro);
+    void SetupClips(int layer, std::vector<AudioClipPtr> parts, const AudioClipPtr& intro, const AudioClipPtr& outro);
 
     void PlayBgm(Layers layer);
     /// At the next change of part; at once for a single clip.
@@ -57,7 +57,7 @@ public:
     void FinishEndingTrack();
 
     /// `volume` is the clip's own factor. A missing clip plays nothing.
-    void PlaySimpleBgm(const ClipPtr& clip, float volume, float fadeDuration);
+    void PlaySimpleBgm(const AudioClipPtr& clip, float volume, float fadeDuration);
     void SetSimpleVolume(float volume, float fadeDuration);
     void StopSimpleBgm(float fadeDuration);
     /// Of simple music only.

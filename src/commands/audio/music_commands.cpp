@@ -1,0 +1,89 @@
+#include "commands/audio/music_commands.h"
+
+#include "audio/sound_manager.h"
+#include "ingame/stage/adv_background.h"
+#include "scenario/engine/timeline_player.h"
+
+namespace Halvern {
+
+HALVERN_COMMAND(CommandBgm);
+HALVERN_COMMAND(CommandBgmChangeLayer);
+HALVERN_COMMAND(CommandBgmOff);
+HALVERN_COMMAND(CommandBgmSimple);
+HALVERN_COMMAND(CommandBgmSimpleOff);
+HALVERN_COMMAND(CommandBgmSimpleVolume);
+
+CommandBgm::CommandBgm(const CommandRow& row)
+    : Layer(row.As<TarvoPlayer::Layers>(1)), IsStopMemoryAmbient(row.Flag(2, true)) {
+    ID = row.Int(0);
+}
+
+bool CommandBgm::PlayCommand(TimelinePlayer& player) {
+    const bool mustStart = SoundManager::Bgm().PreparePlay(ID, Layer);
+    const Ref<AdvBackground>& stage = player.CurrentBackground();
+    if (IsStopMemoryAmbient && stage && stage->HasAudioSource()) {
+        stage->Audio()->StopWithFade(SoundManager::Bgm().GetIntroDuration());
+    }
+    return !mustStart;
+}
+
+bool CommandBgm::UpdateCommand(TimelinePlayer& /*player*/, float /*timeDelta*/) {
+    SoundManager::Bgm().StartPlay(Layer);
+    return true;
+}
+
+std::string CommandBgm::CreateDescriptionText() const {
+    return Format("BGM再生 : BGMID {0}, レイヤー {1}", ID, Layer);
+}
+
+bool CommandBgmChangeLayer::PlayCommand(TimelinePlayer& /*player*/) {
+    SoundManager::Bgm().SetLayer(Layer);
+    return true;
+}
+
+std::string CommandBgmChangeLayer::CreateDescriptionText() const {
+    return Format("BGMレイヤーを {0} に変更", Layer);
+}
+
+bool CommandBgmOff::PlayCommand(TimelinePlayer& /*player*/) {
+    SoundManager::Bgm().Stop(StopMode);
+    return true;
+}
+
+std::string CommandBgmOff::CreateDescriptionText() const {
+    constexpr std::array<std::string_view, 3> MODE_NAMES{"瞬間停止", "フェードアウト", "アウトロ再生"};
+    return Format("BGM停止 : {0}", Engine::IsNamed(StopMode) ? MODE_NAMES.at(Engine::ToInt(StopMode)) : "");
+}
+
+CommandBgmSimple::CommandBgmSimple(const CommandRow& row) : Volume(row.Float(0)), FadeDuration(row.Float(1)) {
+    ID = row.Int(0);
+}
+
+bool CommandBgmSimple::PlayCommand(TimelinePlayer& /*player*/) {
+    SoundManager::Bgm().PlaySimple(ID, Volume, FadeDuration);
+    return true;
+}
+
+std::string CommandBgmSimple::CreateDescriptionText() const {
+    return Format("シンプルBGM再生：ID {0}, 音量 {1}, フェード時間 {2}", ID, Volume, FadeDuration);
+}
+
+bool CommandBgmSimpleOff::PlayCommand(TimelinePlayer& /*player*/) {
+    SoundManager::Bgm().StopSimple(FadeDuration);
+    return true;
+}
+
+std::string CommandBgmSimpleOff::CreateDescriptionText() const {
+    return Format("シンプルBgm停止：フェード時間 : {0}", FadeDuration);
+}
+
+bool CommandBgmSimpleVolume::PlayCommand(TimelinePlayer& /*player*/) {
+    SoundManager::Bgm().SetSimpleVolume(Volume, FadeDuration);
+    return true;
+}
+
+std::string CommandBgmSimpleVolume::CreateDescriptionText() const {
+    return Format("シンプルBgm音量変更 : 音量 {0}, フェード時間 {1}", Volume, FadeDuration);
+}
+
+} // namespace Halvern
