@@ -74,6 +74,7 @@ public:
 private:
     void InitializeOnAwake() override;
     void Start() override;
+    void OnApplicationPause(bool isPaused) override;
 
     /// False when the file is there but cannot be read.
     bool LoadData(BaseSave& record);

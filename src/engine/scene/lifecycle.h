@@ -23,6 +23,8 @@ public:
 
     void DestroyLater(GameObject& object);
     void DestroyLater(Component& component) { m_doomedComponents.emplace_back(component); }
+    /// Not for use while the components of its object are being walked.
+    void DestroyNow(Component& component);
     /// Destroys what was asked for, and what that in turn asks for.
     void DestroyDoomed();
     /// Destroys a scene's objects at once. They leave their scene only after their last hooks have run.
@@ -36,7 +38,6 @@ private:
     static void Retire(GameObject& object);
 
     void RunFirstRun(Component& component);
-    void DestroyNow(Component& component);
     void Bury(std::unique_ptr<GameObject> object);
 
     /// For each hook, by execution order and then by first run.

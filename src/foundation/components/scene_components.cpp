@@ -1,0 +1,91 @@
+#include "foundation/components/scene_components.h"
+
+#include "core/input/game_input_manager.h"
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "foundation/math/vector_extension.h"
+
+namespace Halvern {
+
+ENGINE_COMPONENT(AspectRatioScript);
+ENGINE_COMPONENT(DisableOnStart);
+ENGINE_COMPONENT(VRUIMovement);
+ENGINE_COMPONENT(VRDebugInput);
+
+void AspectRatioScript::Describe(Engine::Fields& fields) {
+    fields("BaseAspectWidth", BaseAspectWidth)("BaseAspectHeight", BaseAspectHeight);
+}
+
+void AspectRatioScript::Awake() {
+    m_camera = GetComponent<Engine::Camera>();
+    m_fov = m_camera->FieldOfView();
+}
+
+void AspectRatioScript::Update() {
+    const float baseAspect = static_cast<float>(BaseAspectHeight) / static_cast<float>(BaseAspectWidth);
+    const float aspect = Engine::Screen::Size().y / Engine::Screen::Size().x;
+    m_camera->SetFieldOfView(baseAspect < aspect ? m_fov * aspect / baseAspect : m_fov);
+}
+
+void DisableOnStart::SetActive(bool isActive) {
+    Object().SetActive(isActive);
+    SetEnabled(isActive);
+}
+
+void DisableOnStart::Start() {
+    if (!m_isDisableOnFirstUpdate)
+        SetActive(false);
+}
+
+void DisableOnStart::Update() {
+    // Only once, or the object could never be switched on again.
+    if (std::exchange(m_isDisableOnFirstUpdate, false))
+        SetActive(false);
+}
+
+void VRUIMovement::Describe(Engine::Fields& fields) {
+    fields("m_LookatCamera", m_LookatCamera)("m_UIElement", m_UIElement)("m_Camera", m_Camera);
+    fields("m_RotateWithCamera", m_RotateWithCamera)("m_FollowSpeed", m_FollowSpeed)("m_isLockY", m_isLockY);
+}
+
+void VRUIMovement::Start() {
+    m_DistanceFromCamera = Vector3Extension::Distance(m_UIElement->Position(), m_Camera->Position());
+}
+
+void VRUIMovement::Update() {
+    if (m_LookatCamera)
+        m_UIElement->SetRotation(Engine::LookRotation(m_UIElement->Position() - m_Camera->Position()));
+    if (m_RotateWithCamera)
+        Follow();
+}
+
+void VRUIMovement::Follow() {
+    Vector3 direction = m_Camera->Forward();
+    if (m_isLockY) {
+        direction.y = 0.0f;
+        Vector3Extension::Normalize(direction);
+    }
+    const Vector3 position = m_UIElement->Position();
+    Vector3 target = m_Camera->Position() + direction * m_DistanceFromCamera;
+    if (m_isLockY)
+        target.y = position.y;
+    m_UIElement->SetPosition(Engine::Lerp(position, target, m_FollowSpeed * Engine::Time::Delta()));
+}
+
+void VRDebugInput::Describe(Engine::Fields& fields) {
+    fields("m_recenterKey", m_recenterKey)("m_showDebugKey", m_showDebugKey);
+    fields("m_debugDisplayObjects", m_debugDisplayObjects);
+}
+
+void VRDebugInput::Update() {
+    if (Engine::Input::GetKeyDown(m_recenterKey))
+        GameInputManager::Instance()->RecenterPositionWithoutFade();
+    if (Engine::Input::GetKeyDown(m_showDebugKey)) {
+        for (const Ref<GameObject>& object : m_debugDisplayObjects)
+            object->SetActive(!object->IsActiveSelf());
+    }
+}
+
+} // namespace Halvern

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/key_code.h"
+#include "foundation/engine_types.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Halvern {
+
+/// Widens the field of view of the camera on its object while the screen is narrower than the base shape.
+class AspectRatioScript : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    int BaseAspectWidth = 16;
+    int BaseAspectHeight = 9;
+    Ref<Engine::Camera> m_camera;
+    /// What the camera had when it woke.
+    float m_fov = 0.0f;
+};
+
+/// Switches its object off as it first runs, or in its first update, so that what is on it can set itself up first.
+class DisableOnStart : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override { fields("m_isDisableOnFirstUpdate", m_isDisableOnFirstUpdate); }
+
+    /// Switches both the object and this component.
+    void SetActive(bool isActive);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    bool m_isDisableOnFirstUpdate = false;
+};
+
+/// Keeps a panel facing the camera, and draws it gently back in front of the camera at the distance it started at.
+class VRUIMovement : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void Follow();
+
+    bool m_LookatCamera = true;
+    Ref<GameObject> m_UIElement;
+    Ref<GameObject> m_Camera;
+    bool m_RotateWithCamera = true;
+    /// The share of the way that it covers, per second.
+    float m_FollowSpeed = 10.0f;
+    /// Keeps the panel's height.
+    bool m_isLockY = false;
+    float m_DistanceFromCamera = 0.0f;
+};
+
+/// Two keys for developers: one recentres head tracking, and one flips a set of objects on and off.
+class VRDebugInput : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Update() override;
+
+    Engine::KeyCode m_recenterKey = Engine::KeyCode::R;
+    Engine::KeyCode m_showDebugKey = Engine::KeyCode::D;
+    std::vector<Ref<GameObject>> m_debugDisplayObjects;
+};
+
+} // namespace Halvern
