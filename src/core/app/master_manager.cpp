@@ -31,6 +31,12 @@ bool IsPresent(SceneDefine scene) {
     return static_cast<bool>(TransitionManager::GetScene(scene));
 }
 
+void StopAllSound(BgmPlayer::StopMode mode, float fadeSeconds) {
+    if (SoundManager::HasInstance()) {
+        SoundManager::Instance()->StopAll(mode, fadeSeconds);
+    }
+}
+
 UIFader& SceneFader() {
     return *FadeManager::Instance()->sceneFader;
 }
@@ -46,7 +52,7 @@ void MasterManager::Describe(Engine::Fields& fields) {
 
 void MasterManager::Start() {
     _subjectBeforeExitFade.Subscribe(*this, [this] {
-        SoundManager::Instance()->StopAll(BgmPlayer::StopMode::Fade, _fadeDurationExit);
+        StopAllSound(BgmPlayer::StopMode::Fade, _fadeDurationExit);
         SceneFader().Dispose();
     });
     if (DebugManager::HasInstance()) {
@@ -101,7 +107,7 @@ void MasterManager::ToggleBusy(bool isBusy) {
 }
 
 void MasterManager::ForceToTitle() {
-    SoundManager::Instance()->StopAll(BgmPlayer::StopMode::Immidiate, 0);
+    StopAllSound(BgmPlayer::StopMode::Immidiate, 0);
     SceneFader().Dispose();
     SceneFader().SetColour(ColorDefine::Black);
     if (m_isInGame) {

@@ -21,7 +21,7 @@ BaseVRPlatform& GameInputManager::Platform() {
 }
 
 Stream<bool> GameInputManager::WatchTracking(HandType hand) {
-    return Engine::Streams::Watch([hand] { return Platform().IsHandTracked(hand); });
+    return Engine::Streams::EveryFrame().Map([hand] { return Platform().IsHandTracked(hand); }).Distinct();
 }
 
 void GameInputManager::InitializeOnAwake() {

@@ -42,7 +42,7 @@ public:
     Quaternion GetHandRotation(HandType hand) const { return Platform().GetHandRotation(hand); }
     /// Gives `transform` the hand's pose as its local one.
     void MoveToController(Engine::Transform& transform, HandType hand) const;
-    /// Each emits at the subscription, and then on every change.
+    /// Each is sampled once a frame, and emits its first sample and every change.
     Stream<bool> OnToggleTrackedLeft() const { return WatchTracking(HandType::Left); }
     Stream<bool> OnToggleTrackedRight() const { return WatchTracking(HandType::Right); }
 

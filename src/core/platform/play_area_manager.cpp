@@ -4,8 +4,10 @@
 #include "core/platform/play_area_mover.h"
 #include "data/game_data.h"
 #include "engine/base/strings.h"
+#include "engine/platform/application.h"
 #include "engine/platform/xr.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scenes.h"
 
 namespace Halvern {
 namespace {
@@ -39,6 +41,11 @@ void PlayAreaManager::InitializeOnAwake() {
     _initialParent = Object().Parent();
     _mover = GetComponent<PlayAreaMover>();
     Engine::Guarded([this] { ActivateVRDevice(); });
+    if (!m_isSucceedInitialize) {
+        Engine::Application::Fail("The game cannot start: its platform could not be set up.");
+        // The first runs around the rig all lean on the platform, and their complaints would bury the cause.
+        Object().OwningScene()->Root().SetActive(false);
+    }
 }
 
 void PlayAreaManager::ActivateVRDevice() {

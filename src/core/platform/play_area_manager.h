@@ -21,7 +21,7 @@ class PlayAreaWarnObject;
 /// `PlayAreaPositioner`.
 ///
 /// When it wakes it makes the platform's component and hangs its own head and hands on the platform's. When that fails
-/// the reason is logged and `IsSucceedInitialize` stays false, upon which the start-up gives up.
+/// the reason is logged, `IsSucceedInitialize` stays false and the program ends with status 1.
 class PlayAreaManager : public SingletonComponent<PlayAreaManager> {
 public:
     /// How much the cameras show: each mode shows less than the one before it.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "engine/base/log.h"
 #include "engine/base/services.h"
 #include "engine/input/screen.h"
 
@@ -62,6 +65,9 @@ void Window::Present() {
     if ((SDL_GetWindowFlags(m_context.Surface()) & SDL_WINDOW_MINIMIZED) == 0) {
         m_renderer.Draw();
         SDL_GL_SwapWindow(m_context.Surface());
+        if (std::exchange(m_shownSize, Screen::Size()) != Screen::Size()) {
+            Log::Info("Showing {0}x{1}", Screen::Width(), Screen::Height());
+        }
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
     /// Hands the input that has arrived to the input device, and keeps the screen's size up to date.
     News PollEvents();
-    /// Draws the frame and shows it, unless the window is minimised.
+    /// Draws the frame and shows it, unless the window is minimised. The first frame of each size is logged.
     void Present();
     /// Frames a second of the display that the window is on.
     int RefreshRate() const;
@@ -37,6 +37,7 @@ private:
     std::optional<SdlSubsystem> m_joysticks;
     FrameRenderer m_renderer;
     WindowInput m_input;
+    Vector2 m_shownSize{0.0f};
 };
 
 } // namespace Engine
