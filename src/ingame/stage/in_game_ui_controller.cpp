@@ -1,0 +1,191 @@
+#include "ingame/stage/in_game_ui_controller.h"
+
+#include "core/platform/phone/vr_platform_none.h"
+#include "data/game_data.h"
+#include "data/story/scenario_rules.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "foundation/components/platform_setters.h"
+#include "ingame/menu/main_menu_manager.h"
+#include "ingame/stage/in_game_manager.h"
+#include "scenario/engine/timeline_player.h"
+#include "scenario/messages/message_window_controller.h"
+#include "scenario/messages/timeline_input.h"
+
+namespace Halvern {
+namespace {
+
+constexpr Engine::KeyCode POINTER = Engine::KeyCode::Mouse0;
+
+const ConfigSave& Config() {
+    return GameData::Instance()->ConfigData();
+}
+
+bool IsMenuOpen() {
+    return MainMenuManager::Instance()->IsOpened();
+}
+
+TimelinePlayer& Scenario() {
+    return *InGameManager::Timeline();
+}
+
+} // namespace
+
+ENGINE_COMPONENT(InGameUIController);
+
+void InGameUIController::Describe(Engine::Fields& fields) {
+    fields("buttonSizeMaxPositions", buttonSizeMaxPositions)("buttonSizeMinPositions", buttonSizeMinPositions);
+    fields("messageWindowController", messageWindowController)("buttonParent", buttonParent);
+    fields("autoPlayImage", autoPlayImage)("offSprite", offSprite)("onSprite", onSprite);
+    fields("disableMainMenuSequence", disableMainMenuSequence);
+}
+
+void InGameUIController::Start() {
+    Config().DisplaySubTitle.Merge(Config().DisplayGuide).Subscribe(*this, [this] { ShowAsConfigured(); });
+}
+
+void InGameUIController::Settle() {
+    SetAutoPlayMode(isAuto);
+    if (const auto menu = MainMenuManager::Instance(); menu->IsProhibitByCommand() || menu->IsProhibitByTimeline()) {
+        KeepAway();
+        return;
+    }
+    if (std::exchange(isProhibitMainMenu, false)) {
+        ShowAsConfigured();
+    }
+    FollowScenario();
+    if (PressButtons() || ReturnOnTouch()) {
+        return;
+    }
+    if (const auto phone = VRPlatformNone::Current();
+        phone && phone->GetInputButtonDown(VRPlatformNone::InputCode::L)) {
+        OnClickAutoPlayButton();
+    }
+}
+
+void InGameUIController::SetVisible(bool subtitle, bool guide) {
+    messageWindowController->SetVisibleMessageWindow(subtitle);
+    buttonParent->SetActive(guide && !IsScenarioWithoutMenu());
+    isHideSubtitle = !subtitle;
+    isHideGuide = !guide;
+}
+
+void InGameUIController::ShowAsConfigured() {
+    SetVisible(Config().DisplaySubTitle.Value(), Config().DisplayGuide.Value());
+}
+
+void InGameUIController::KeepAway() {
+    const bool needsTap = !MainMenuManager::Instance()->IsProhibitByTimeline() &&
+                          Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
+    if (IsActiveButton()) {
+        needsTap ? buttonParent->SetActive(false) : SetVisible(false, false);
+        SetAutoPlayMode(false);
+        isProhibitMainMenu = true;
+    }
+    // With windows and guide both hidden no tap would count, and the prohibition could never end.
+    if (needsTap && isHideSubtitle && isHideGuide) {
+        if (Config().DisplaySubTitle.Value()) {
+            SetVisible(true, false);
+        }
+        isHideGuide = false;
+        isProhibitMainMenu = true;
+    }
+}
+
+void InGameUIController::FollowScenario() {
+    if (IsScenarioWithoutMenu()) {
+        buttonParent->SetActive(false);
+    } else if (Config().DisplayGuide.Value() && !isHideGuide) {
+        buttonParent->SetActive(true);
+    }
+}
+
+bool InGameUIController::PressButtons() {
+    using Action = void (InGameUIController::*)();
+    constexpr std::pair<ButtonType, Action> BUTTONS[] = {
+        {ButtonType::Menu, &InGameUIController::OnClickMenuButton},
+        {ButtonType::Hide, &InGameUIController::OnClickHideButton},
+        {ButtonType::AutoPlay, &InGameUIController::OnClickAutoPlayButton},
+    };
+    if (!IsActiveButton() || !Engine::Input::GetKeyDown(POINTER)) {
+        return false;
+    }
+    for (const auto& [type, action] : BUTTONS) {
+        if (IsPointerIn(type)) {
+            (this->*action)();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InGameUIController::ReturnOnTouch() {
+    const auto phone = VRPlatformNone::Current();
+    const bool isTouching = phone && phone->LastInputType() == VRDeviceDefine::InputType::Touch;
+    if (!Config().DisplayGuide.Value() || !isTouching || IsMenuOpen()) {
+        return false;
+    }
+    if (!isHideGuide || !Engine::Input::GetKeyDown(POINTER)) {
+        return false;
+    }
+    ShowAsConfigured();
+    m_disableMoveText = true;
+    return true;
+}
+
+bool InGameUIController::IsPointerIn(ButtonType type) const {
+    const auto camera = Engine::Camera::Main();
+    const auto cornerOf = [&](const auto& markers) {
+        return Vector2(camera->WorldToScreenPoint(markers.at(Engine::ToInt(type))->Position()));
+    };
+    const Engine::Rect area{cornerOf(buttonSizeMinPositions), cornerOf(buttonSizeMaxPositions)};
+    return area.Contains(Engine::Input::MousePosition());
+}
+
+bool InGameUIController::IsCursorAllButtonRangeIn() const {
+    return (Engine::Input::GetKey(POINTER) || Engine::Input::GetKeyUp(POINTER)) && IsPointerIn(ButtonType::AllButton);
+}
+
+bool InGameUIController::IsScenarioWithoutMenu() const {
+    return disableMainMenuSequence && disableMainMenuSequence->Contains(Scenario().LoadedScenarioID());
+}
+
+bool InGameUIController::CanClickButton() const {
+    return !IsMenuOpen() && IsActiveButton();
+}
+
+void InGameUIController::SetAutoPlayMode(bool autoPlay) {
+    MessagePlayer& messages = messageWindowController->Player();
+    if (!messages.CanInterract()) {
+        return;
+    }
+    if (!messages.IsSuperAutoMode()) {
+        isAuto = autoPlay;
+        messages.SetPlayMode(autoPlay ? MessagePlayer::PlayModes::Auto : MessagePlayer::PlayModes::Normal);
+    }
+    autoPlayImage->SetSprite((messages.IsAutoMode() || isHideSubtitle ? onSprite : offSprite)->GetSprite(false));
+}
+
+void InGameUIController::OnClickMenuButton() {
+    if (CanClickButton() && !IsScenarioWithoutMenu()) {
+        MainMenuManager::Instance()->OpenMenu(MainMenuManager::MenuMode::Home);
+    }
+}
+
+void InGameUIController::OnClickHideButton() {
+    if (CanClickButton()) {
+        m_disableMoveText = true;
+        SetVisible(false, false);
+        SetAutoPlayMode(false);
+    }
+}
+
+void InGameUIController::OnClickAutoPlayButton() {
+    if (!IsMenuOpen()) {
+        const bool autoPlay = !messageWindowController->Player().IsAutoMode();
+        m_disableMoveText = autoPlay;
+        SetAutoPlayMode(autoPlay);
+    }
+}
+
+} // namespace Halvern

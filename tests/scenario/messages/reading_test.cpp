@@ -1,0 +1,217 @@
+#include "data/game_data.h"
+#include "engine/base/clock.h"
+#include "engine/text/visible_text.h"
+#include "ingame/stage/in_game_manager.h"
+#include "scenario/engine/timeline_player.h"
+#include "scenario/messages/message_window.h"
+#include "scenario/messages/message_window_controller.h"
+#include "support/game_test.h"
+
+namespace Halvern {
+namespace {
+
+using PlayModes = MessagePlayer::PlayModes;
+using ForceModes = MessagePlayer::ForceModes;
+
+constexpr const char* LINES = R"(Chara,TextJp,TextEg,TextChS,TextChT,Voice
+100,-,First.,-,-,
+300,-,Second.,-,-,
+300,-,Third.,-,-,
+100,-,Fourth.,-,-,
+300,-,Voiced.,-,-,BLC_0001
+300,-,A line that takes a good while longer to type than the others do.,-,-,
+)";
+
+class ReadingTest : public Testing::GameTest {
+protected:
+    /// Boots, and plays the rows, each "Type,ints,floats". The scenario then stands still.
+    void Begin(
+        const std::vector<std::string>& rows, const std::function<void()>& configure = [] {}) {
+        std::string table = "Version,7,,,\nCommandType,DataInt,DataFloat,DataString,Note\n";
+        table += "FadeIn,1,0 0 0 1 0 0 0 0 0.1,,\n";
+        for (const std::string& row : rows) {
+            table += row + ",,\n";
+        }
+        m_content.Write("Tables/SequenceData09101.csv", table + "Wait,,1000,,\n");
+        m_content.Write("Tables/ScenarioData09101.csv", LINES);
+        Boot();
+        Config().Language.SetValue(Languages::English);
+        configure();
+        Play("start 9101");
+        Game().WaitUntil([] { return InGameManager::IsReadyInGame(); }, "play");
+        Messages().OnMessagePaged().Subscribe(m_owner, [this] { ++m_pages; });
+    }
+
+    static ConfigSave& Config() { return GameData::Instance()->ConfigData(); }
+    static MessagePlayer& Messages() { return InGameManager::Timeline()->MessageProcessor(); }
+    static MessageWindowController& Pool() { return Messages().WindowController(); }
+
+    static bool Sees(std::string_view text) {
+        return std::ranges::any_of(Engine::FindVisibleTexts(),
+                                   [&](const auto& label) { return label.text.find(text) != std::string::npos; });
+    }
+
+    void Tap() { Play("tap 0.5 0.5\nwait 0.05"); }
+    void ReadPast(const std::string& text) { Play("wait-text " + text + "\nwait 0.3\ntap 0.5 0.5\nwait 0.25"); }
+
+    /// The game time until the next page.
+    float SecondsToPage() {
+        const double start = Engine::Time::Now();
+        Game().WaitUntil([this, before = m_pages] { return m_pages > before; }, "a page");
+        return static_cast<float>(Engine::Time::Now() - start);
+    }
+
+    int m_pages = 0;
+};
+
+TEST_F(ReadingTest, ATapCompletesTheLineAndTheNextPagesItThroughAPoolOfThree) {
+    Begin({"Text,5 0,", "Text,1 0,", "Text,2 0,", "Text,3 0,"});
+    Play("wait-text A line that");
+    const Ref<MessageWindow> firstWindow = Pool().LastWindow();
+    Tap();
+    EXPECT_TRUE(Sees("the others do."));
+    Play("hold 0.5 0.5 0.6\nwait 2");
+    EXPECT_EQ(m_pages, 0);
+
+    ReadPast("the others do.");
+    ReadPast("Second.");
+    EXPECT_NE(Pool().LastWindow(), firstWindow);
+    ReadPast("Third.");
+    Play("wait-text Fourth.");
+    EXPECT_EQ(Pool().LastWindow(), firstWindow);
+    EXPECT_EQ(m_pages, 3);
+    EXPECT_FALSE(Sees("Belcote"));
+}
+
+TEST_F(ReadingTest, AutoPlayWaitsLongerAfterAMonologue) {
+    Begin({"Text,1 0,", "Text,0 0,", "Text,2 0,"});
+    Play("wait-text Second.\ntap-text Auto\nwait-text First.");
+    const float afterMonologue = SecondsToPage();
+    Play("wait-text Third.");
+    EXPECT_NEAR(afterMonologue - SecondsToPage(), 0.8f, 0.1f);
+}
+
+TEST_F(ReadingTest, WithoutSubtitlesLinesAdvanceAloneAndOnlyUnvoicedOnesShow) {
+    Begin({"Text,4 0,", "Text,0 0,", "WaitInput,,"}, [] { Config().DisplaySubTitle.SetValue(false); });
+    Game().WaitUntil([] { return Pool().IsIdling() && Messages().IsFinishText(); }, "the voiced line");
+    EXPECT_FALSE(Sees("Voiced."));
+    Play("wait-text First.\nwait 5");
+    EXPECT_EQ(m_pages, 3);
+}
+
+TEST_F(ReadingTest, AnOverriddenWaitPagesMidLineAndLeavesNothingIdling) {
+    Begin({"Text,0 0,", "CommandAutoWaitOverride,1 0,0.6", "Text,5 0,", "CommandAutoWaitOverride,0,", "WaitInput,,"});
+    Play("wait-text First.\ntap-text Auto");
+    SecondsToPage();
+    EXPECT_NEAR(SecondsToPage(), 0.6f, 0.05f);
+    EXPECT_TRUE(Messages().IsHideAllWindows());
+    EXPECT_LT(SecondsToPage(), 2);
+}
+
+TEST_F(ReadingTest, APageThatOvertakesAHideTurnsOnlyOneLine) {
+    Begin({"Text,0 0,", "Text,1 0,"});
+    Play("wait-text First.\nwait 0.3");
+    Tap();
+    ASSERT_TRUE(Messages().IsPlayingHide());
+    Messages().OnProcessAuto();
+    Play("wait 2");
+    EXPECT_EQ(m_pages, 1);
+    EXPECT_TRUE(Sees("Second."));
+}
+
+TEST_F(ReadingTest, ALineThatWasHiddenButNotPagedIsRecovered) {
+    Begin({"Text,0 0,", "WaitInput,,"});
+    Play("wait-text First.\nwait 0.3");
+    Messages().FadeOut();
+    Play("wait 3");
+    EXPECT_EQ(m_pages, 1);
+    Tap();
+    EXPECT_EQ(m_pages, 2);
+}
+
+TEST_F(ReadingTest, ForceModesEndThePlayModesThatTheyForbid) {
+    struct Case {
+        PlayModes before;
+        ForceModes force;
+        PlayModes during;
+    };
+    const Case cases[] = {
+        {PlayModes::Auto, ForceModes::NoAuto, PlayModes::Normal},
+        {PlayModes::Skip, ForceModes::NoAuto, PlayModes::Skip},
+        {PlayModes::Skip, ForceModes::NoSkip, PlayModes::Normal},
+        {PlayModes::Auto, ForceModes::NoSkip, PlayModes::Auto},
+        {PlayModes::Auto, ForceModes::NoAutoSkip, PlayModes::Normal},
+        {PlayModes::Skip, ForceModes::ForceAuto, PlayModes::Auto},
+    };
+    Begin({});
+    for (const Case& test : cases) {
+        Messages().SetPlayMode(test.before);
+        Messages().ChangeForceMode(test.force);
+        EXPECT_EQ(Messages().CurrentMode(), test.during) << EnumName(test.force);
+        Messages().ChangeForceMode(ForceModes::Freedom);
+    }
+    EXPECT_EQ(Messages().CurrentMode(), PlayModes::Normal);
+}
+
+TEST_F(ReadingTest, TheShakeLandsOnTheSecondLineAfterItsRow) {
+    Begin({"ShakeWindow,,1", "Text,0 0,", "Text,1 0,"});
+    Play("wait-text First.\nwait 0.2");
+    EXPECT_FALSE(Pool().LastWindow()->IsShake());
+    ReadPast("First.");
+    Play("wait-text Second.\nwait 0.2");
+    const Ref<GameObject> contents = Pool().LastWindow()->Object().Find("Contents");
+    EXPECT_NE(contents->LocalPosition(), Vector3(0));
+    Play("wait 1");
+    EXPECT_EQ(contents->LocalPosition(), Vector3(0));
+}
+
+TEST_F(ReadingTest, ThePassThroughKeepsItsHalfAlphaAndALongFrameDoesNotOvershoot) {
+    Begin({"WindowThroughEffect,,", "Text,0 0,"});
+    Game().WaitUntil([] { return Pool().IsTalking(); }, "the line");
+    const auto text = Pool().LastWindow()->MessageText().GetComponent<Engine::Label>();
+    Play("stall 0.3\nwait 0.05");
+    EXPECT_EQ(Pool().LastWindow()->Data().GetFadeAlpha(), 1);
+    EXPECT_EQ(text->GetColor().a, 0.5f);
+    Play("wait 0.5");
+    EXPECT_EQ(text->GetColor().a, 1);
+}
+
+TEST_F(ReadingTest, AnEmergencyLineReplacesWhatShowsInAFullPool) {
+    Begin({"Text,0 0,", "Text,1 0,", "Text,2 0,"});
+    ReadPast("First.");
+    ReadPast("Second.");
+    Play("wait-text Third.");
+    InGameManager::Timeline()->EmergencyStop("the reason");
+    Play("wait 1");
+    EXPECT_TRUE(Sees("the reason"));
+    EXPECT_FALSE(Sees("Third."));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(ReadingTest, UnderAMenuProhibitionOnlyTheButtonsGo) {
+    Begin({"Text,0 0,", "ProhibitOpenMenu,1,", "Wait,,0.5", "Text,1 0,", "Text,2 0,", "ProhibitOpenMenu,0,"});
+    ReadPast("First.");
+    Play("wait-text Second.");
+    EXPECT_FALSE(Sees("Menu"));
+    ReadPast("Second.");
+    ReadPast("Third.");
+    Play("wait-text Menu");
+}
+
+TEST_F(ReadingTest, ButtonsNeverPageAndDoNothingWhileHidden) {
+    Begin({"Text,0 0,"});
+    Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait 0.1");
+    EXPECT_TRUE(Messages().IsAutoMode());
+    Play("tap-text Auto\nwait 3");
+    EXPECT_FALSE(Messages().IsAutoMode());
+    EXPECT_EQ(m_pages, 0);
+
+    m_content.Write("Settings/DisableMainMenuSequence.yaml", "{type: DisableMainMenuSequence, sequenceIds: [9101]}");
+    Begin({"Text,0 0,"});
+    Play("wait-text First.\ntap 0.826 0.05\nwait 0.1");
+    EXPECT_FALSE(Sees("Auto"));
+    EXPECT_FALSE(Messages().IsAutoMode());
+}
+
+} // namespace
+} // namespace Halvern
