@@ -147,7 +147,7 @@ TEST_F(ReadingTest, ForceModesEndThePlayModesThatTheyForbid) {
     for (const Case& test : cases) {
         Messages().SetPlayMode(test.before);
         Messages().ChangeForceMode(test.force);
-        EXPECT_EQ(Messages().CurrentMode(), test.during) << EnumName(test.force);
+        EXPECT_EQ(Messages().CurrentMode(), test.during) << Engine::EnumName(test.force);
         Messages().ChangeForceMode(ForceModes::Freedom);
     }
     EXPECT_EQ(Messages().CurrentMode(), PlayModes::Normal);
