@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
@@ -15,13 +17,14 @@ constexpr int FRAMES_PER_SECOND = 60;
 void Mix(benchmark::State& state, World& world) {
     Mixer& mixer = Service<Mixer>();
     std::vector<float> samples(MIX_RATE / FRAMES_PER_SECOND * MIX_CHANNELS);
+    const std::clock_t start = std::clock();
     for ([[maybe_unused]] const auto iteration : state) {
         world.Step(1.0f / FRAMES_PER_SECOND);
         mixer.Pull(samples);
     }
     const double secondsMixed = static_cast<double>(state.iterations()) / FRAMES_PER_SECOND;
-    state.counters["percent_of_core"] =
-        benchmark::Counter(secondsMixed / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double secondsSpent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["percent_of_core"] = 100.0 * secondsSpent / secondsMixed;
 }
 
 void MixSilence(benchmark::State& state) {

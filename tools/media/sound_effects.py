@@ -6,11 +6,11 @@ from pathlib import Path
 import numpy as np
 
 from studio.band import hertz
-from studio.signals import (at_loudness, at_peak, band, faded, fitted, glide, looped, noise, reverberated, samples,
-                            sequence, struck, times, write_ogg)
+from studio.signals import (at_loudest, at_loudness, at_peak, band, faded, fitted, glide, limited, looped, noise,
+                            reverberated, samples, sequence, struck, times, write_ogg)
 
-# Scenarios play their effects at a fifth of full volume, so these are stored as loud as they can be.
-EFFECT_PEAK_DB = -1.5
+# Scenarios play their effects at a fifth of full volume, so these are stored loud: this is their loudest moment.
+EFFECT_LOUDNESS_DB = -12
 AMBIENT_LOUDNESS_DB = -30
 LOOP_SECONDS = 8
 LOOP_OVERLAP_SECONDS = 1
@@ -196,7 +196,7 @@ def generate(content_dir: Path):
     for name, (sound, peak_db) in interface_sounds().items():
         write_ogg(audio / f"System/{name}.ogg", at_peak(sound, peak_db))
     for effect_id, sound in effects().items():
-        write_ogg(audio / f"SE/{effect_id:04}.ogg", at_peak(sound, EFFECT_PEAK_DB), quality=1)
+        write_ogg(audio / f"SE/{effect_id:04}.ogg", limited(at_loudest(sound, EFFECT_LOUDNESS_DB)), quality=1)
     for ambient_id, make in AMBIENT_LOOPS.items():
         both_ears = np.column_stack([make(0), make(6)])
         write_ogg(audio / f"BgmSimple/{ambient_id:04}.ogg", at_loudness(both_ears, AMBIENT_LOUDNESS_DB), quality=0)

@@ -19,7 +19,6 @@ from scipy.io import wavfile
 from studio import signals
 
 LOUDNESS_DB = -19
-CEILING = 0.85
 STORED_RATE = 22050
 MONOLOGUE_IDS = (0, 100)
 BACKGROUND_IDS = range(2000, 10200)
@@ -116,7 +115,7 @@ def speak(line):
     sound = dsp.resample_poly(recording.astype(float), signals.RATE, round(rate * speaker.timbre))
     sound = signals.at_loudness(signals.band(sound, 70, 9000), LOUDNESS_DB)
     phones = [(phone, float(end) / speaker.timbre) for phone, end in re.findall(r"(\w+):([\d.]+)", timing)]
-    return signals.faded(CEILING * np.tanh(sound / CEILING), 0.01, 0.05), phones
+    return signals.faded(signals.limited(sound), 0.01, 0.05), phones
 
 
 def lip_curves(sound, phones):

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace Engine {
 
@@ -24,7 +24,16 @@ public:
 
     bool IsOpen() const { return m_file != nullptr; }
     const SF_INFO& Info() const { return m_info; }
-    void Seek(int sample) { sf_seek(m_file.get(), sample, SEEK_SET); }
+
+    void Seek(int sample) {
+        // The library misses a target in the last page of an Ogg stream, so that is reached by reading.
+        const sf_count_t lastSafe =
+            std::max<sf_count_t>(m_info.frames - sf_count_t{LAST_PAGE_SECONDS} * m_info.samplerate, 0);
+        const sf_count_t landing = std::min<sf_count_t>(sample, lastSafe);
+        sf_seek(m_file.get(), landing, SEEK_SET);
+        std::vector<float> skipped((sample - landing) * m_info.channels);
+        Read(skipped);
+    }
 
     void Read(std::span<float> out) {
         const sf_count_t count = std::max<sf_count_t>(sf_read_float(m_file.get(), out.data(), std::ssize(out)), 0);
@@ -35,6 +44,7 @@ public:
     }
 
 private:
+    static constexpr int LAST_PAGE_SECONDS = 3;
     static constexpr float MAX_AMPLITUDE = 100.0f;
 
     static SoundFile& Self(void* self) { return *static_cast<SoundFile*>(self); }

@@ -23,7 +23,7 @@ constexpr int MAX_SECONDS = 600;
 constexpr double LENGTH_TOLERANCE_SECONDS = 0.15;
 constexpr int IO_BUFFER_BYTES = 4096;
 /// Other formats, playlists among them, could name further files to open.
-constexpr const char* ALLOWED_FORMATS = "matroska,webm,mov,mp4,ogg";
+constexpr const char* ALLOWED_FORMATS = "matroska,webm,mov,mp4";
 
 template <typename T, void (*FREE)(T**)>
 struct Free {
@@ -51,7 +51,7 @@ public:
         AVFormatContext* format = avformat_alloc_context();
         format->pb = m_io.get();
         format->format_whitelist = av_strdup(ALLOWED_FORMATS);
-        Require(avformat_open_input(&format, nullptr, nullptr, nullptr) >= 0, "expected a WebM, MP4 or Ogg video");
+        Require(avformat_open_input(&format, nullptr, nullptr, nullptr) >= 0, "expected a WebM or MP4 video");
         m_format.reset(format);
     }
     Container(const Container&) = delete;

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-const AssetRegistration<VideoClip> VIDEO_FILES({".webm", ".mp4", ".ogv"}, [](const AssetSource& source) {
+const AssetRegistration<VideoClip> VIDEO_FILES({".webm", ".mp4"}, [](const AssetSource& source) {
     return std::make_shared<VideoClip>(source.path.string(), source.ReadBytes());
 });
 

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// A film with a constant frame rate, loaded from a .webm, .mp4 or .ogv file. Its pictures stay encoded.
+/// A film with a constant frame rate, loaded from a .webm or .mp4 file. Its pictures stay encoded.
 class VideoClip : public Asset {
 public:
     /// Takes the bytes of a video file. Throws ContentError, naming `file`, when they are malformed or cut off.

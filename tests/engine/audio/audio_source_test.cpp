@@ -80,6 +80,17 @@ TEST_F(AudioSourceTest, ALateStartJoinsInStepEvenInACompressedClip) {
     }
 }
 
+TEST_F(AudioSourceTest, ReadingFromAnySampleGivesWhatReadingFromTheStartDoes) {
+    const auto clip = Assets::Load<AudioClip>("Audio/BGM/04/04_0_02");
+    std::vector<float> twice(clip->Samples() * 4);
+    ClipReader(*clip, 0, true).Read(twice);
+    for (const int first : {1, 500'000, clip->Samples() - 20'000, clip->Samples() - 1}) {
+        std::vector<float> piece(4000);
+        ClipReader(*clip, first, true).Read(piece);
+        EXPECT_TRUE(std::equal(piece.begin(), piece.end(), twice.begin() + first * 2)) << "from " << first;
+    }
+}
+
 TEST_F(AudioSourceTest, PositionCountsTheClipsOwnSamplesThroughPauseSeekAndLoop) {
     m_first->SetClip(ClipOf(Sine(1.0, 440, 0.5f, 24000), 24000));
     m_first->SetLoop(true);

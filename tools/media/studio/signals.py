@@ -8,6 +8,9 @@ from scipy import signal as dsp
 
 RATE = 48000
 SILENCE_DB = -60
+#: Leaves room for the overshoot of lossy encoding.
+CEILING = 0.8
+MOMENT_SECONDS = 0.05
 BIT_EXACT = ["-fflags", "+bitexact", "-flags", "+bitexact", "-map_metadata", "-1"]
 
 
@@ -87,10 +90,23 @@ def reverberated(signal, decay_seconds, wet):
     return fitted(dry, len(echo)) + wet * echo
 
 
+def _powers(signal):
+    moments = np.array_split(signal, max(len(signal) // samples(MOMENT_SECONDS), 1))
+    return np.array([np.mean(moment ** 2) for moment in moments])
+
+
 def loudness(signal):
     """The root mean square of what is not silence."""
-    blocks = np.array([np.mean(block ** 2) for block in np.array_split(signal, max(len(signal) // 2400, 1))])
-    return np.sqrt(np.mean(blocks[blocks > blocks.max() * 0.003]))
+    powers = _powers(signal)
+    return np.sqrt(np.mean(powers[powers > powers.max() * 0.003]))
+
+
+def limited(signal):
+    return CEILING * np.tanh(signal / CEILING)
+
+
+def at_loudest(signal, decibels):
+    return signal * gain(decibels) / np.sqrt(_powers(signal).max())
 
 
 def at_loudness(signal, decibels):
