@@ -11,10 +11,12 @@ namespace Halvern::Easing {
 template <Engine::Ease Kind>
 struct Curve {
     template <class T>
-    T operator()(const T& start, const T& end, float value) const {
+    requires std::is_class_v<T> T operator()(const T& start, const T& end, float value) const {
         return Engine::LerpUnclamped(start, end, Engine::Eased(Kind, value));
     }
-    float operator()(float start, float end, float value) const { return operator()<float>(start, end, value); }
+    float operator()(float start, float end, float value) const {
+        return Engine::LerpUnclamped(start, end, Engine::Eased(Kind, value));
+    }
     Quaternion operator()(const Quaternion& start, const Quaternion& end, float value) const {
         return QuaternionExtension::SlerpUnclamped(start, end, Engine::Eased(Kind, value));
     }

@@ -1,9 +1,11 @@
+#include "core/app/master_manager.h"
 #include "data/definitions/achievement_define.h"
 #include "data/local_data.h"
 #include "data/save/file_io_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/files.h"
 #include "support/data_test.h"
+#include "support/game_test.h"
 
 namespace Halvern {
 namespace {
@@ -13,6 +15,20 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+
+/// A mono clip of 8000 samples a second that keeps its samples as they are, however wild.
+Engine::AudioClip FloatClip(std::initializer_list<float> samples) {
+    const auto size = static_cast<int>(samples.size() * sizeof(float));
+    const auto tag = [](const char* name) { return FileIOManager::ToMagicID(name[0], name[1], name[2], name[3]); };
+    BinaryWriter wave;
+    for (const int word :
+         {tag("RIFF"), 36 + size, tag("WAVE"), tag("fmt "), 16, 0x10003, 8000, 32000, 0x200004, tag("data"), size})
+        wave.WriteInt32(word);
+    for (const float sample : samples)
+        wave.WriteFloat(sample);
+    const Bytes bytes = wave.Take();
+    return {"wild.wav", std::string(bytes.begin(), bytes.end())};
+}
 
 class GameDataTest : public Testing::DataTest {
 protected:
@@ -103,8 +119,7 @@ TEST_F(GameDataTest, DeletingRemovesTheFilesAndTheirHeaders) {
 }
 
 TEST_F(GameDataTest, ASoundIsStoredInSixteenBitsWithItsSamplesClamped) {
-    const std::array samples{0.5f, 3.0f, -3.0f, NAN, INFINITY};
-    ASSERT_TRUE(Files().WriteSound(File("sound"), *Engine::AudioClip::FromSamples(samples, 1, 8000)));
+    ASSERT_TRUE(Files().WriteSound(File("sound"), FloatClip({0.5f, 3.0f, -3.0f, NAN, INFINITY})));
     Bytes stored = Engine::Files::Read(File("sound"));
     Files().DecodeNoCompress(std::span(stored).first(12));
     Files().DecodeNoCompress(std::span(stored).subspan(12));
@@ -134,6 +149,22 @@ TEST_F(GameDataTest, OnlyARealChangeOfCharacterIsAnnounced) {
     local.ChangeCharacter(CharaID::ONDRY);
     local.ChangeCharacterToNext();
     EXPECT_THAT(changes, ElementsAre(CharaID::ONDRY, CharaID::NONE));
+}
+
+using SavingInTheGame = Testing::GameTest;
+
+TEST_F(SavingInTheGame, TheSystemRecordIsWrittenAtQuitAndWhenPlayIsLeft) {
+    Boot();
+    GameData::Instance()->SetFlag(GameFlags::SkipNoifyShowed, true);
+    Boot();
+    EXPECT_TRUE(GameData::Instance()->GetFlag(GameFlags::SkipNoifyShowed));
+
+    const fs::path systemFile = GameData::Instance()->SystemData().Path();
+    fs::remove(systemFile);
+    LocalData::Instance()->SetNextScenarioID(11000);
+    MasterManager::Instance()->ExitInGame();
+    EXPECT_TRUE(fs::exists(systemFile));
+    EXPECT_EQ(LocalData::Instance()->NextScenarioID(), -1);
 }
 
 } // namespace

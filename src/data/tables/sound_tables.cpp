@@ -17,6 +17,8 @@ const BgmData::Param* BgmData::FindByID(int id) const {
     const Param* row = FindRow(param, &Param::ID, id);
     if (!row)
         Log::Error("Cannnot Find Bgm Data! id = {0}", id);
+    else if (std::ranges::count(param, id, &Param::ID) > 1)
+        Log::Error("{0}: the id {1} is repeated; the first row is kept.", Address(), id);
     return row;
 }
 
