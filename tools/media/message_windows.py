@@ -106,17 +106,15 @@ def draw_scrim(path):
         inwards = numpy.clip((1 - numpy.abs(numpy.linspace(-1, 1, count))) / soft_share, 0, 1)
         return inwards * inwards * (3 - 2 * inwards)
 
-    save(path, NIGHT, 0.62 * numpy.outer(falloff(96, 0.5), falloff(256, 0.42)))
+    save(path, NIGHT, 0.62 * numpy.outer(falloff(96, 0.5), falloff(256, 0.3)))
 
 
 def draw_frame(folder):
     """The game multiplies these by the speaker's colour, which leaves the rim bright and the glass dark."""
     with picture(folder / "Frame.png", 128, 196) as pen:
         rounded(pen, 3, 3, 125, 193, 34)
-        fill_downwards(pen, 0, 196, (0.17, 0.2, 0.3, 0.86), (0.06, 0.08, 0.16, 0.92))
+        fill_downwards(pen, 0, 196, (0.17, 0.2, 0.32, 0.7), (0.06, 0.08, 0.18, 0.82))
         stroke(pen, WHITE, 3.5)
-        rounded(pen, 11, 11, 117, 185, 26)
-        stroke(pen, WHITE, 1.5, 0.3)
 
     with picture(folder / "Tail.png", 96, 60) as pen:
         pen.move_to(4, 60)
@@ -125,12 +123,12 @@ def draw_frame(folder):
         pen.set_source_rgb(*WHITE)
         pen.fill()
 
-    with picture(folder / "Swell.png", 1536, 40) as pen:
-        for wavelength, level, alpha in [(192, 16, 0.1), (96, 26, 0.12)]:
-            crest = [(x, level + 5 * math.sin(2 * math.pi * x / wavelength)) for x in range(0, 1537, 4)]
-            polygon(pen, *crest, (1536, 40), (0, 40))
-            pen.set_source_rgba(*WHITE, alpha)
-            pen.fill()
+    with picture(folder / "Swell.png", 1536, 16) as pen:
+        for wavelength, alpha in [(192, 0.4), (96, 0.25)]:
+            crest = [(x, 8 + 4 * math.sin(2 * math.pi * x / wavelength)) for x in range(0, 1537, 4)]
+            for point in crest:
+                pen.line_to(*point)
+            stroke(pen, WHITE, 2, alpha)
 
 
 def draw_speaker(folder, name, colour):

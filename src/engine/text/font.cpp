@@ -163,7 +163,11 @@ std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text) const {
     const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
     for (unsigned i = 0; i < text.size(); ++i) {
-        hb_buffer_add(buffer.get(), text[i], i);
+        // The typeface's own ellipsis floats at mid height, as its ideographs want it.
+        const bool isLowEllipsis = text[i] == U'…' && m_face->traits.script == HB_SCRIPT_LATIN;
+        for (const char32_t codePoint : isLowEllipsis ? U"..." : std::u32string_view(&text[i], 1)) {
+            hb_buffer_add(buffer.get(), codePoint, i);
+        }
     }
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer.get(), m_face->traits.script);

@@ -38,6 +38,17 @@ std::string FindBreaks(std::span<const char32_t> text, TextLanguage language) {
     return breaks;
 }
 
+/// Of the places where a line may break, only those after a blank or a punctuation mark.
+std::string KeepClauseBreaks(std::span<const char32_t> text, std::string breaks) {
+    constexpr std::u32string_view CLAUSE_ENDS = U"、。，；：！？…—」』）”";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsBlank(text[i]) && CLAUSE_ENDS.find(text[i]) == CLAUSE_ENDS.npos) {
+            breaks[i] = LINEBREAK_NOBREAK;
+        }
+    }
+    return breaks;
+}
+
 } // namespace
 
 bool IsBlank(char32_t codePoint) {
@@ -47,6 +58,16 @@ bool IsBlank(char32_t codePoint) {
 LineBreaker::LineBreaker(std::span<const char32_t> text, std::span<const float> advances, TextLanguage language)
     : m_advances(advances.begin(), advances.end()) {
     const std::string breaks = FindBreaks(text, language);
+    m_words = Split(text, breaks);
+    m_clauses = Split(text, KeepClauseBreaks(text, breaks));
+}
+
+float LineBreaker::Widest(std::span<const Word> words) {
+    return words.empty() ? 0 : std::ranges::max(words, {}, &Word::width).width;
+}
+
+std::vector<LineBreaker::Word> LineBreaker::Split(std::span<const char32_t> text, std::string_view breaks) const {
+    std::vector<Word> words;
     Word word;
     for (size_t i = 0; i < text.size(); ++i) {
         word.end = i + 1;
@@ -56,19 +77,19 @@ LineBreaker::LineBreaker(std::span<const char32_t> text, std::span<const float> 
         }
         word.endsLine = breaks[i] == LINEBREAK_MUSTBREAK || word.end == text.size();
         if (word.endsLine || breaks[i] == LINEBREAK_ALLOWBREAK) {
-            m_words.push_back(word);
-            m_widestWord = std::max(m_widestWord, word.width);
+            words.push_back(word);
             word = Word{{word.end, word.end}};
         }
     }
+    return words;
 }
 
-std::vector<TextLine> LineBreaker::Break(float width) const {
+std::vector<TextLine> LineBreaker::Fill(std::span<const Word> words, float width) const {
     width += SLACK_EMS;
     std::vector<TextLine> lines;
     TextLine line;
     float pen = 0;
-    for (Word word : m_words) {
+    for (Word word : words) {
         if (pen + word.width > width && line.end > line.begin) {
             lines.push_back(line);
             pen = 0;
@@ -94,11 +115,14 @@ std::vector<TextLine> LineBreaker::BreakEvenly(float width) const {
     if (best.size() < 2) {
         return best;
     }
-    float narrow = m_widestWord;
+    const bool clausesFit = Widest(m_clauses) <= width && Fill(m_clauses, width).size() == best.size();
+    const std::vector<Word>& pieces = clausesFit ? m_clauses : m_words;
+    best = Fill(pieces, width);
+    float narrow = Widest(pieces);
     float wide = std::ranges::max(best, {}, &TextLine::width).width;
     while (wide - narrow > EVENNESS_EMS) {
         const float middle = (narrow + wide) / 2;
-        if (std::vector<TextLine> lines = Break(middle); lines.size() <= best.size()) {
+        if (std::vector<TextLine> lines = Fill(pieces, middle); lines.size() <= best.size()) {
             best = std::move(lines);
             wide = middle;
         } else {

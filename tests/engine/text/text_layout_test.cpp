@@ -53,6 +53,8 @@ TEST_F(TextLayoutTest, BalancingEvensTheLinesWithoutAddingOne) {
     m_style.balanceLines = true;
     EXPECT_EQ(LinesOf(Set("あいうえおかきく", 70)), (Lines{"あいうえ", "おかきく"}));
     EXPECT_EQ(Set("あいうえおかきく", 80).lineCount, 1u);
+    EXPECT_EQ(LinesOf(Set("あい、うえおかき", 70)), (Lines{"あい、", "うえおかき"}));
+    EXPECT_EQ(LinesOf(Set("あ、いうえおかき", 50)), (Lines{"あ、いう", "えおかき"}));
 }
 
 TEST_F(TextLayoutTest, AlignsEachLineWithoutItsTrailingBlanks) {
