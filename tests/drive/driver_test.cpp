@@ -50,9 +50,9 @@ TEST_F(DriverTest, TheSameStepsGiveTheSameLogAndSound) {
 
 TEST_F(DriverTest, ALogWaitLooksOnFromTheLastMatchAndGivesUp) {
     Boot();
+    Engine::Log::Info("ping pong");
     Engine::Log::Info("ping");
-    Engine::Log::Info("ping");
-    Play("wait-log ping\nwait-log ping");
+    Play("wait-log ping\nwait-log pong\nwait-log ping");
     const double start = Engine::Time::UnscaledNow();
     EXPECT_THAT([this] { Play("wait 0\nwait-log ping"); }, ThrowsMessage<StepFailed>(HasSubstr("steps:2: gave up")));
     EXPECT_NEAR(Engine::Time::UnscaledNow() - start, 300, 0.1);

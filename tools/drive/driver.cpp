@@ -107,10 +107,11 @@ void Driver::TapUntil(const std::function<bool()>& isDone, const std::string& wh
     }
 }
 
-bool Driver::FindInLog(const std::string& text, size_t& next) {
-    while (next < m_log.size()) {
-        if (m_log[next++].text.find(text) != std::string::npos) {
-            m_firstUnseenLine = next;
+bool Driver::FindInLog(const std::string& text) {
+    for (; m_searched.line < m_log.size(); m_searched = {m_searched.line + 1, 0}) {
+        const size_t column = m_log[m_searched.line].text.find(text, m_searched.column);
+        if (column != std::string::npos) {
+            m_searched.column = column + text.size();
             return true;
         }
     }
@@ -118,13 +119,11 @@ bool Driver::FindInLog(const std::string& text, size_t& next) {
 }
 
 void Driver::WaitLog(const std::string& text) {
-    size_t next = m_firstUnseenLine;
-    WaitUntil([&] { return FindInLog(text, next); }, "the log to say " + Quoted(text));
+    WaitUntil([&] { return FindInLog(text); }, "the log to say " + Quoted(text));
 }
 
 void Driver::ReadUntil(const std::string& text) {
-    size_t next = m_firstUnseenLine;
-    TapUntil([&] { return FindInLog(text, next); }, "the log to say " + Quoted(text), READING_PACE_FRAMES);
+    TapUntil([&] { return FindInLog(text); }, "the log to say " + Quoted(text), READING_PACE_FRAMES);
 }
 
 void Driver::WaitText(const std::string& text) {

@@ -56,7 +56,7 @@ public:
     void Stall(float seconds);
     /// `what` completes "waiting for ..." in the failure's message.
     void WaitUntil(const std::function<bool()>& isDone, const std::string& what);
-    /// Looks on from the line that the last such wait matched.
+    /// Looks on from the end of what the last such wait matched.
     void WaitLog(const std::string& text);
     void WaitText(const std::string& text);
     void WaitNoText(const std::string& text);
@@ -87,9 +87,13 @@ public:
     const std::vector<LogLine>& LogLines() const { return m_log; }
 
 private:
+    struct LogPosition {
+        size_t line = 0;
+        size_t column = 0;
+    };
+
     void Record(Engine::LogKind kind, std::string_view text);
-    /// Looks at the lines from `next` on, and moves that past them.
-    bool FindInLog(const std::string& text, size_t& next);
+    bool FindInLog(const std::string& text);
     /// Like `WaitUntil`, with a tap in the middle every so many frames; none for 0.
     void TapUntil(const std::function<bool()>& isDone, const std::string& what, int framesApart);
     void TapWhenFound(const std::function<std::optional<Engine::Vector2>()>& find, const std::string& what);
@@ -97,7 +101,8 @@ private:
 
     std::ostream* m_echo;
     std::vector<LogLine> m_log;
-    size_t m_firstUnseenLine = 0;
+    /// How far the waits have read the log.
+    LogPosition m_searched;
     std::optional<WavWriter> m_recording;
     Engine::HeadlessRuntime m_runtime;
 };

@@ -110,6 +110,7 @@ void MasterManager::ForceToTitle() {
     StopAllSound(BgmPlayer::StopMode::Immidiate, 0);
     SceneFader().Dispose();
     SceneFader().SetColour(ColorDefine::Black);
+    EndUnfinishedStart();
     if (m_isInGame) {
         ExitInGame(_titleScene);
     } else if (IsTitleScene()) {
@@ -127,7 +128,15 @@ void MasterManager::RecoverFromFailedScene(SceneDefine scene) {
     }
 }
 
+void MasterManager::EndUnfinishedStart() {
+    // The in-game scenes that have woken by now may have borrowed the menu, which they give back when play ends.
+    if (!m_isInGame && std::ranges::any_of(_ingameSceneDefines, IsPresent)) {
+        Engine::Guarded([this] { _subjectBeforeEndInGame.Emit(); });
+    }
+}
+
 void MasterManager::StartInGame(int scenarioId) {
+    EndUnfinishedStart();
     if (!m_isInGame) {
         PlayAreaManager::Instance()->RequestLayerMode(*this, LayerModes::Nothing);
         PlayAreaManager::Instance()->SetClearColor(ColorDefine::Black);
@@ -273,8 +282,6 @@ Task<bool> MasterManager::AddInGameScenes() {
     }
     co_await Engine::Streams::WhenAll(std::move(loads));
     if (!std::ranges::all_of(_ingameSceneDefines, IsPresent)) {
-        // Those that did load may have woken, and taken the rig and the menu.
-        Engine::Guarded([this] { _subjectBeforeEndInGame.Emit(); });
         ForceToTitle();
         co_return false;
     }
@@ -282,6 +289,8 @@ Task<bool> MasterManager::AddInGameScenes() {
 }
 
 Routine MasterManager::UnloadInGameScenes() {
+    // Whatever scene holds the rig is about to go, the gallery's as well as one of these.
+    PlayAreaManager::Instance()->BackToInitialParent();
     std::vector<Stream<>> unloads;
     for (auto scene = _ingameSceneDefines.rbegin(); scene != _ingameSceneDefines.rend(); ++scene) {
         if (IsPresent(*scene)) {
@@ -289,8 +298,6 @@ Routine MasterManager::UnloadInGameScenes() {
         }
     }
     if (!unloads.empty()) {
-        // Play that never got going has not sent the rig home, and it would be destroyed with its parent.
-        PlayAreaManager::Instance()->BackToInitialParent();
         co_await Engine::Streams::WhenAll(std::move(unloads));
     }
 }

@@ -86,6 +86,7 @@ private:
     void ToggleBusy(bool isBusy);
     void FadeOutOfPlay(std::function<void()> onFaded);
 
+    void EndUnfinishedStart();
     void StartFlow(Routine flow);
     Routine StartPlayFlow();
     /// Takes the in-game scenes away, if they are there, and then changes to each of `scenes` in turn.

@@ -19,18 +19,25 @@ constexpr float LONGEST_FRAME_SECONDS = 1.0f / 3;
 WindowRuntime::WindowRuntime(const Program& program, const LaunchOptions& options)
     : Runtime(program, options, Form::Window), m_window(program.title, options), m_silentOutput(Service<Mixer>()) {
     Random::Seed(std::random_device()());
-    OpenSoundCard();
 }
 
 int WindowRuntime::Run() {
     Start();
     const Owner run;
     OnPhase(FramePhase::Present).Subscribe(run, [this] { m_window.Present(); });
+    // Looking for a sound card is slow, so the window gets its first picture before that.
+    RunFrame(0);
+    OpenSoundCard();
+
     FramePacer pacer;
-    for (float seconds = 0; !IsQuitting();) {
-        RunFrame(std::min(seconds, LONGEST_FRAME_SECONDS));
+    while (!IsQuitting()) {
         const int target = Application::TargetFrameRate();
-        seconds = pacer.WaitForNextFrame(target > 0 ? target : m_window.RefreshRate());
+        const float elapsed = pacer.WaitForNextFrame(target > 0 ? target : m_window.RefreshRate());
+        const float seconds = std::min(elapsed, LONGEST_FRAME_SECONDS);
+        RunFrame(seconds);
+        if (!m_soundCard) {
+            m_silentOutput.Pull(seconds);
+        }
     }
     return Quit();
 }
@@ -55,9 +62,6 @@ void WindowRuntime::RunFrame(float seconds) {
     }
 
     TheWorld().Step(seconds);
-    if (!m_soundCard) {
-        m_silentOutput.Pull(seconds);
-    }
 }
 
 } // namespace Engine

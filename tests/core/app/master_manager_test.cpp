@@ -116,6 +116,16 @@ TEST_F(MasterManagerTest, AFaultySceneLeadsBackToTheTitle) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("002InGame.yaml"), HasSubstr("040Gallery.yaml")));
 }
 
+TEST_F(MasterManagerTest, TheRigSurvivesBeingForcedOutOfTheSceneThatHoldsIt) {
+    m_content.Write("Scenes/040Gallery.yaml", "objects: [{name: Stand, components: {PlayAreaPositioner: {}}}]");
+    Boot();
+    Master().StartGallery();
+    Play("wait-scene 040Gallery\nwait 0.1");
+    ASSERT_EQ(PlayAreaManager::Instance()->Object().Parent()->Name(), "Stand");
+    Master().ForceToTitle();
+    ExpectIdleTitle();
+}
+
 TEST_F(MasterManagerTest, ATapLeadsFromTheEndOfTheDemoToTheTitle) {
     Boot();
     Master().ExitInGame(SceneDefine::EndProto);

@@ -83,6 +83,14 @@ TEST_F(LaserTest, SelectingAButtonPointsTheLaserAtIt) {
     m_owner.EndActivities();
 }
 
+TEST_F(LaserTest, TheFingerWinsOverASelectionThatKeepsPointingElsewhere) {
+    VRPlatformNone::Current()->SetSelectButton(Find("Centre").GetComponent<Engine::Button>());
+    Engine::Streams::EveryFrame().Subscribe(m_owner,
+                                            [] { VRPlatformNone::Current()->SelectWorldObject(Find("Centre")); });
+    Play("tap-object Target");
+    EXPECT_THAT(clicks, ElementsAre("Target x1"));
+}
+
 TEST_F(LaserTest, AFifthLaserIsRefused) {
     for (int extra = 0; extra < 3; ++extra) {
         GameObject::Create("Extra")->AddComponent<LaserController>();
