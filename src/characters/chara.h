@@ -16,8 +16,10 @@ public:
     virtual CharaID ID() const = 0;
     /// Destroys the figure's object.
     virtual void DestroyChara() = 0;
-    virtual void Enable() = 0;
-    virtual void Disable() = 0;
+    /// Shows or hides the figure, and starts or stops its per-frame step.
+    virtual void SetEnable(bool isEnable) = 0;
+    void Enable() { SetEnable(true); }
+    void Disable() { SetEnable(false); }
 
 protected:
     ~IChara() = default;

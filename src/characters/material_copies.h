@@ -22,6 +22,7 @@ public:
     void SetMainTexture(const std::shared_ptr<Engine::Texture>& texture) const;
 
     float Alpha() const { return First(&Engine::Surface::alpha); }
+    float OutlineSize() const { return First(&Engine::Surface::outline); }
     Color OutlineColor() const { return First(&Engine::Surface::outlineColor); }
     void SetAlpha(float alpha) const { SetAll(&Engine::Surface::alpha, alpha); }
     /// Neither stops a smooth change.
