@@ -1,7 +1,12 @@
 #include "audio/chara_voice_source.h"
 
 #include "audio/sound_options.h"
+#include "characters/adv_chara.h"
+#include "characters/adv_chara_model.h"
+#include "characters/characters_manager.h"
 #include "data/tables/sound_tables.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Halvern {
 namespace {
@@ -27,6 +32,15 @@ constexpr std::array<AdaptiveControl, 10> ADAPTIVE_CONTROLS{{
     {CharaID::JOLVY, "D_JOLVY"},
 }};
 
+Ref<AdvChara> FindChara(CharaID charaID) {
+    return CharactersManager::HasInstance() ? CharactersManager::Instance()->GetChara(charaID) : nullptr;
+}
+
+void PlayLipSync(Engine::Animator& animator, int number) {
+    animator.SetInteger("lipsyncNo", number);
+    animator.SetTrigger("lipsyncTrigger");
+}
+
 } // namespace
 
 ENGINE_COMPONENT(CharaVoiceSource);
@@ -44,7 +58,8 @@ void CharaVoiceSource::Describe(Engine::Fields& fields) {
 }
 
 void CharaVoiceSource::SetupChara(CharaID charaID, bool isMemory) {
-    SetupToLocator(charaID, nullptr);
+    const Ref<AdvChara> chara = FindChara(charaID);
+    SetupToLocator(charaID, chara ? chara->Head() : nullptr);
     SetupVoiceAdaptiveControl(GetAdaptiveControlName(charaID, isMemory));
 }
 
@@ -65,14 +80,19 @@ void CharaVoiceSource::SetMemoryMode(bool isMemoryMode) {
     SetupVoiceAdaptiveControl(isMemoryMode ? _MEMORY_CONTROL : "");
 }
 
-void CharaVoiceSource::Play(std::string_view cueName, bool /*isLipsync*/, float volume) {
+void CharaVoiceSource::Play(std::string_view cueName, bool isLipsync, float volume) {
+    ResetLipSync();
     m_audioSource->SetVolume(volume);
     m_audioSource->Play(cueName);
+    if (isLipsync) {
+        StartLipSync(cueName);
+    }
 }
 
 void CharaVoiceSource::StopVoice() {
     m_audioSource->Stop();
     m_target = nullptr;
+    ResetLipSync();
 }
 
 void CharaVoiceSource::Update() {
@@ -92,6 +112,32 @@ void CharaVoiceSource::SetupVoiceAdaptiveControl(std::string_view name) {
     m_previousAdaptiveControl = name;
     if (!name.empty()) {
         m_audioSource->AttachAdaptiveControl(name);
+    }
+}
+
+void CharaVoiceSource::StartLipSync(std::string_view cueName) {
+    m_lipSyncChara = FindChara(m_charaID);
+    if (m_lipSyncChara) {
+        PlayLipSync(*m_lipSyncChara->Model()->Animator(), LipSyncDefine::AnimationIndex(m_charaID, cueName));
+    }
+}
+
+void CharaVoiceSource::ResetLipSync() {
+    const Ref<AdvChara> chara = std::exchange(m_lipSyncChara, nullptr);
+    if (!chara) {
+        return;
+    }
+    PlayLipSync(*chara->Model()->Animator(), LipSyncDefine::DEFAULT_LIP_SYNC);
+
+    // The animator of a character out of focus does not run, and would leave the mouth open.
+    const Ref<Engine::SkinnedMeshRenderer> face = chara->FaceRenderer();
+    if (!face) {
+        Log::Error("3Dキャラ設定が無いのにリップシンクをリセットしようとしています！キャラ： {0}, 演出：{1}", m_charaID,
+                   SoundOptions::RunningScenarioID());
+        return;
+    }
+    for (const int shape : m_mouthMorphIndex) {
+        face->SetBlendShapeWeight(shape, 0.0f);
     }
 }
 

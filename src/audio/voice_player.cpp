@@ -2,12 +2,18 @@
 
 #include "audio/sound_manager.h"
 #include "audio/sound_options.h"
+#include "characters/characters_manager.h"
 #include "commands/command_text.h"
 #include "data/local_data.h"
 #include "ingame/stage/main_position.h"
 
 namespace Halvern {
 namespace {
+
+bool IsRegistered(CharaID speaker) {
+    return CharactersManager::HasInstance() &&
+           CharactersManager::Instance()->GetChara(GameDefine::ConvertSpecialToNormal(speaker));
+}
 
 Ref<GameObject> FrontOfPlayer() {
     return MainPosition::HasInstance() ? MainPosition::FrontVoiceLocator() : nullptr;
@@ -21,6 +27,9 @@ void VoicePlayer::PlayVoiceByData(const CommandText& data, bool loop) {
     const Route route = ChooseRoute(data, speaker);
     if (!data.VoiceFile.empty() && !data.IsMonologue()) {
         PlayLine(data, GameDefine::ConvertSpecialToNormal(speaker), route, loop);
+    }
+    if (route == Route::Speaker) {
+        CharactersManager::Instance()->OnPlayVoice(speaker);
     }
 }
 
@@ -66,7 +75,7 @@ VoicePlayer::Route VoicePlayer::ChooseRoute(const CommandText& line, CharaID spe
     if (m_isForce2DMode) {
         return Route::Flashback;
     }
-    return speaker != LocalData::Instance()->CurrentCharaID() ? Route::Speaker : Route::Flat;
+    return speaker != LocalData::Instance()->CurrentCharaID() && IsRegistered(speaker) ? Route::Speaker : Route::Flat;
 }
 
 void VoicePlayer::PlayLine(const CommandText& line, CharaID speaker, Route route, bool loop) {

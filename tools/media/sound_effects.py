@@ -117,7 +117,8 @@ def rain(seed=0):
 def shimmer(seed=0):
     """A slowly breathing chord. Whole cycles of every tone fit the loop."""
     time = times(LOOP_SECONDS)
-    return sum(np.sin(2 * np.pi * round(hertz(note)) * time) * np.sin(np.pi * time / 4 + index + seed) ** 2 / (index + 1)
+    return sum(np.sin(2 * np.pi * round(hertz(note)) * time) / (index + 1)
+               * np.sin(np.pi * time / 4 + index + seed) ** 2
                for index, note in enumerate(("Eb3", "Bb3", "F4", "G4", "Eb5")))
 
 

@@ -109,8 +109,8 @@ def speak(line):
     options = [word for name, value in settings.items() for word in ("--setf", f"{name}={value:.3f}")]
     text = line.text if re.search(r"\w", line.text) else "hm"
     with tempfile.NamedTemporaryFile(suffix=".wav") as file:
-        timing = subprocess.run(["flite", "-voice", speaker.flite_voice, *options, "-psdur", "-t", text, "-o", file.name],
-                                check=True, capture_output=True, text=True).stdout
+        command = ["flite", "-voice", speaker.flite_voice, *options, "-psdur", "-t", text, "-o", file.name]
+        timing = subprocess.run(command, check=True, capture_output=True, text=True).stdout
         rate, recording = wavfile.read(file.name)
     sound = dsp.resample_poly(recording.astype(float), signals.RATE, round(rate * speaker.timbre))
     sound = signals.at_loudness(signals.band(sound, 70, 9000), LOUDNESS_DB)

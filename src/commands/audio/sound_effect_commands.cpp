@@ -1,6 +1,9 @@
 #include "commands/audio/sound_effect_commands.h"
 
 #include "audio/sound_manager.h"
+#include "characters/adv_chara.h"
+#include "characters/adv_chara_model.h"
+#include "characters/characters_manager.h"
 #include "characters/props/base_prop.h"
 #include "characters/props/scene_prop_controller.h"
 #include "ingame/stage/adv_background.h"
@@ -82,6 +85,14 @@ bool CommandSe3D::PlayCommand(TimelinePlayer& player) {
                                                          : Position;
     SoundManager::SE().Play3D(ID, Volume, position, IsRepeat);
     return true;
+}
+
+Vector3 CommandSe3D::PositionAtChara() const {
+    const Ref<AdvChara> chara = CharactersManager::Instance()->GetChara(static_cast<CharaID>(FirstIndex));
+    if (!chara) {
+        return Position;
+    }
+    return chara->Model()->IsFading() ? chara->NextPosition : Position + chara->Object().LocalPosition();
 }
 
 Vector3 CommandSe3D::PositionAtProp(TimelinePlayer& player) const {
