@@ -33,7 +33,7 @@ class Arm:
 class Pose:
     """Turns are (pitch, yaw, roll). `lean` is the share of the weight on the right leg, from -1 to 1."""
 
-    right: Arm = Arm((0.232, 0.825, 0.02))
+    right: Arm = Arm((0.25, 0.83, 0.02), fingers=(0.24, -1, 0.2))
     left: Arm = Arm()
     trunk: tuple = (0, 0, 0)
     head: tuple = (0, 0, 0)
