@@ -109,12 +109,12 @@ def rooftop():
     floor = Floor((-6, -5, 6, 7), COBBLES).pave("#d9a584", (0.5, 0.5), joint=0.02, other="#e2b896")
     random = np.random.default_rng(8)
     roofs = group(ring(count, radius, lambda index: town.far_house(index + count).turned(random.uniform(-35, 35)).at(y=random.uniform(-1, 1)),
-                       start=radius).at(y=height) for count, radius, height in ((13, 18, -8.5), (20, 29, -9.5), (26, 41, -10.5)))
+                       start=radius).at(y=height) for count, radius, height in ((13, 18, -6.6), (20, 29, -6.9), (26, 41, -7.2)))
     parapet = block(12.3, 0.3, 0.3, "#e6dcc8") + town.railing(12, spacing=0.4).scaled((1, 0.8, 1)).at(y=0.3)
     piece = group([
-        town.sea(-15), town.land("#9a9484", (-46, -90, 46, 46), -13.5), roofs, town.hills((-55, -80, -110, 80, 110, 150, 180, 215)).at(y=-10),
-        town.clock_tower().scaled(1.4).placed(-15, 30).at(y=-10).drawn(DISTANT),
-        (town.hill(16, 7) + town.lighthouse().placed(0, 0, 180).at(y=6.5)).at(34, -15, 95).drawn(DISTANT),
+        town.sea(-11), town.land("#9a9484", (-46, -90, 46, 46), -10), roofs, town.hills((-55, -80, -110, 80, 110, 150, 180, 215)).at(y=-6),
+        town.clock_tower().scaled(1.4).placed(-15, 30).at(y=-7).drawn(DISTANT),
+        (town.hill(16, 7) + town.lighthouse().placed(0, 0, 180).at(y=6.5)).at(34, -11, 95).drawn(DISTANT),
         parapet.at(z=7), parapet.placed(-6, 1, 90), parapet.placed(6, 1, 90), town.house(4, 12, 1).placed(0, -5, 0),
         group(post(0.05, 3.1, TIMBER).at(x, 0, 6.6) + town.lantern_string((x, 3, 6.6), (x, 2.7, -5), 8, 0.4) for x in (-5.6, 5.6)),
         town.bunting((-5.6, 3.1, 6.6), (5.6, 3.1, 6.6), 24, 0.3, 0.26), town.bench().placed(4.2, 5.9, 180), town.cargo().placed(-5, 1, 90),
@@ -124,19 +124,20 @@ def rooftop():
 
 
 def headland():
-    floor = Floor((-16, -16, 16, 13), GRASS).speckle(GRASS_TONES, 1200, (0.2, 0.7)).speckle(MEADOW_FLOWERS, 1800, (0.02, 0.045))
+    floor = Floor((-16, -16, 16, 10), GRASS).speckle(GRASS_TONES, 1200, (0.2, 0.7)).speckle(MEADOW_FLOWERS, 1800, (0.02, 0.045))
     for along in np.linspace(0, 1, 60):
-        floor.circle(5.5 * max(along - 0.55, 0) ** 2 / 0.2, -16 + 24 * along, 0.9, "#dcc9a2")
-    brink = group(town.rock(index, (1.7, 0.45 + 0.2 * (index % 3), 1.2)).placed(x, z).at(y=-0.1) for index, (x, z) in enumerate(
-        [(x, 13) for x in np.linspace(-16, 16, 13)] + [(x, z) for x in (-16, 16) for z in np.linspace(-14, 11, 10)]))
+        floor.circle(6.5 * max(along - 0.55, 0) ** 2 / 0.2, -16 + 25.5 * along, 0.9, "#dcc9a2")
+    brink = group(town.rock(index, (1.7, 0.2 + 0.12 * (index % 3), 1)).placed(x, z).at(y=-0.1) for index, (x, z) in enumerate(
+        [(x, 10) for x in np.linspace(-16, 16, 13)] + [(x, z) for x in (-16, 16) for z in np.linspace(-14, 8, 10)]))
     piece = group([
-        town.sea(-9), town.land(GRASS, (-16, -120, 16, 0)), town.hills((-75, -105, 130, 160, 180, 205, 235)).at(y=-5), brink,
-        town.lighthouse().placed(6.8, 10), town.fence(15).at(-4.5, 0, 9.5), town.fence(18).placed(-12, 0.5, 90), town.bench().placed(-3.8, 7.8, 160),
-        town.house(2, 5.4, 1).placed(11, 2.5, -90), town.street_lamp().placed(2.9, 6), town.lantern_string((2.9, 3, 6), (5.4, 3.6, 9), 3, 0.25),
+        town.sea(-4), town.land(GRASS, (-16, -120, 16, 0)), town.hills((-75, -105, 130, 160, 180, 205, 235)), brink,
+        town.rock(3, (6, 4.2, 6)).at(9.5, -4.1, 14.5), town.rock(5, (3.4, 0.9, 3.4)).at(9.5, -0.6, 14),
+        town.lighthouse().scaled(0.8).placed(9.5, 14), town.fence(9).at(-7.5, 0, 8.5), town.fence(17).placed(-12, 0, 90), town.bench().placed(-4.4, 6.8, 160),
+        town.house(2, 5.4, 1).placed(11, 2.5, -90), town.street_lamp().placed(7.4, 7.6), town.lantern_string((7.4, 3, 7.6), (11, 2.9, 4.6), 5, 0.3),
         group(town.tree(index).placed(x, z) for index, (x, z) in enumerate(((-9, 5), (-7, -9), (6, -11), (-12, -4)))),
-        group(town.bush(0.5, pick(MEADOW_FLOWERS, index)).placed(x, z) for index, (x, z) in enumerate(((-6.5, 8.6), (1.2, 9), (8.8, 6.4), (-5, -3)))),
-        group(town.boat(pick(PAINTS, index)).turned(80).scaled(1.4).at(x, -9, z).drawn(DISTANT) for index, (x, z) in enumerate(((-22, 85), (6, 120)))),
-        town.hill(22, 9).at(-62, -9, 150),
+        group(town.bush(0.5, pick(MEADOW_FLOWERS, index)).placed(x, z) for index, (x, z) in enumerate(((-6.5, 7.6), (2.6, 8.6), (8.8, 6.4), (-5, -3)))),
+        group(town.boat(pick(PAINTS, index)).turned(80).scaled(1.4).at(x, -4, z).drawn(DISTANT) for index, (x, z) in enumerate(((-12, 60), (9, 95)))),
+        town.hill(22, 9).at(-62, -4, 150),
     ])
     return Set(floor, piece)
 
