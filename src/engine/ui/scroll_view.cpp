@@ -126,7 +126,7 @@ Vector2 ScrollView::MoveContent(const Vector2& offset) {
 }
 
 void ScrollView::Coast(float seconds) {
-    const Vector2 wanted = m_velocity * seconds;
+    const Vector2 wanted = -m_velocity * seconds;
     const Vector2 moved = MoveContent(wanted);
     m_velocity *= std::pow(Clamp01(m_decelerationRate), seconds);
     for (int axis = 0; axis < 2; ++axis) {
@@ -143,7 +143,7 @@ void ScrollView::Drag(const PointerEventData& pointer) {
     }
     const Vector2 moved = MoveContent(*point - *std::exchange(m_dragPoint, point));
     if (const float seconds = Time::UnscaledDelta(); seconds > 0) {
-        m_velocity = Lerp(m_velocity, moved / seconds, seconds * DRAG_RESPONSE);
+        m_velocity = Lerp(m_velocity, -moved / seconds, seconds * DRAG_RESPONSE);
     }
 }
 

@@ -37,7 +37,7 @@ public:
 
     Ref<RectTransform> Content() const { return m_content; }
     Ref<Scrollbar> VerticalScrollbar() const { return m_verticalScrollbar; }
-    /// Of the content, in units a second.
+    /// Of the view across the content, in units a second: the content itself moves the opposite way.
     Vector2 Velocity() const { return m_velocity; }
     void SetVelocity(const Vector2& velocity) { m_velocity = velocity; }
     /// (0, 0) shows the content's bottom left corner and (1, 1) its top right.

@@ -7,6 +7,8 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/selectable.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,22 @@ std::optional<Vector2> ScreenPointOf(const Vector3& world, int layer, const Canv
         }
     }
     return std::nullopt;
+}
+
+bool IsInReach(const Graphic& graphic) {
+    const Ref<GraphicRaycaster> raycaster = graphic.OwningCanvas()->GetComponent<GraphicRaycaster>();
+    return graphic.BlocksRaycasts() && raycaster && raycaster->IsEnabled();
+}
+
+/// By a graphic that its canvas draws later, and that is no part of the control.
+bool IsCovered(const Graphic& face, const GameObject& control) {
+    const GameObject& object = face.Object();
+    const Ray ray{object.TransformPoint({face.LocalRect().Center(), -1}), object.Forward()};
+    const std::span<Graphic* const> graphics = face.OwningCanvas()->Painter().PaintedGraphics();
+    return std::any_of(std::ranges::find(graphics, &face), graphics.end(), [&](const Graphic* later) {
+        return later->IsRaycastTarget() && !later->Object().IsUnder(control) && IsInReach(*later) &&
+               later->Raycast(ray);
+    });
 }
 
 } // namespace
@@ -68,8 +86,7 @@ bool IsReadyForPointer(const GameObject& object) {
     if (!graphic || !graphic->OwningCanvas()) {
         return true;
     }
-    const Ref<GraphicRaycaster> raycaster = graphic->OwningCanvas()->GetComponent<GraphicRaycaster>();
-    return control->IsEnabled() && graphic->BlocksRaycasts() && (!raycaster || raycaster->IsEnabled());
+    return control->IsEnabled() && IsInReach(*graphic) && !IsCovered(*graphic, control->Object());
 }
 
 } // namespace Engine

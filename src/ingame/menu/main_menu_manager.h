@@ -120,9 +120,11 @@ private:
     void ShowBackground(float openness) const;
 
     void StartPreselection(Ref<Engine::Button> target);
+    void StopPreselection();
     void SelectLastMode();
-    void MoveByKeys(int step);
-    bool IsButtonUsable(int index) const;
+    /// Empty when out of range.
+    Ref<Engine::Button> ButtonAt(int index) const;
+    std::optional<int> NextUsableButton(int from, int step) const;
 
     Ref<Engine::Animator> menuAnimator;
     Ref<Engine::Canvas> menuCanvas;

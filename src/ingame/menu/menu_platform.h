@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Button;
-}
+struct PointerEventData;
+} // namespace Engine
 
 /// What menus ask of the platform without a headset: its current button, its switches and its pad. On any other
 /// platform these do nothing and answer no.
@@ -30,6 +31,10 @@ bool WasPressed(Buttons button);
 bool WasPressed(InputCode code);
 bool IsHeld(Buttons button);
 bool IsHeld(InputCode code);
+
+/// Each shakes the hand whose pointer it is.
+void VibrateForFocus(const Engine::PointerEventData& pointer);
+void VibrateForPress(const Engine::PointerEventData& pointer);
 
 /// Parks the pointer on `dummy`, without vibration or key selection, while a menu animates in. Then selects what
 /// `target` answers.

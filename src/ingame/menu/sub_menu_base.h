@@ -7,7 +7,6 @@
 namespace Engine {
 class Animator;
 class Canvas;
-class GraphicRaycaster;
 } // namespace Engine
 
 namespace Halvern {
@@ -92,7 +91,6 @@ private:
     Ref<Engine::Button> dummyButton;
 
     Ref<Engine::Animator> _anim;
-    Ref<Engine::GraphicRaycaster> _thisRaycaster;
     Ref<ISoundableMenu> m_soundableMenu;
     bool _isVisible = false;
     bool _isEnabled = false;

@@ -55,7 +55,6 @@ private:
     void OnDecideLoad(bool decide);
     void NavigateByPad();
     Ref<Engine::Button> FirstUsableSlot(int pageIndex) const;
-    Routine SelectAfterPaging(Ref<Engine::Button> button);
 
     std::shared_ptr<Engine::Prefab> infoPageTemplate;
     std::shared_ptr<Engine::Prefab> infoUITemplate;

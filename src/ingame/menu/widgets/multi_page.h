@@ -13,7 +13,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     void OnUpdate(float delta) override;
 
-    bool IsFading() const { return _fading; }
+    bool IsFading() const { return IsActiveAndEnabled(); }
     void StartFade(float target);
     void StartFade(float target, float start);
     /// May be empty.
@@ -23,8 +23,6 @@ public:
 
 private:
     void Awake() override { _originPosition = moveTarget->LocalPosition(); }
-    void OnEnable() override { _fading = true; }
-    void OnDisable() override { _fading = false; }
 
     void UpdateVisual() const;
 
@@ -35,7 +33,6 @@ private:
     float fadeSpeed = 4;
 
     Vector3 _originPosition{0};
-    bool _fading = false;
     float _fadeValue = 0;
     float _targetFade = 0;
     std::function<void()> _onEndFade;
@@ -83,6 +80,8 @@ public:
     void GoToPage(int destPage, bool isInstant);
     void PagePrev() { TurnTo(NeighbourIndex(-1)); }
     void PageNext() { TurnTo(NeighbourIndex(1)); }
+    /// Makes `button` the platform's selection in the first later frame in which no page is turning.
+    Routine SelectWhenStill(Ref<Engine::Button> button) const;
 
     /// Inactive ones included; none for an index out of range.
     std::vector<Ref<Engine::Button>> GetPageButtons(int index) const;
@@ -110,6 +109,8 @@ private:
     /// Optional, with a localization key for each page.
     Ref<Engine::Label> subTitle;
     std::vector<std::string> subTitleText;
+    /// Optional: reads "2 / 10".
+    Ref<Engine::Label> _pageNumber;
     int _currentPageIndex = 0;
 };
 

@@ -1,0 +1,500 @@
+#include "ingame/menu/main_menu_manager.h"
+
+#include "audio/sound_manager.h"
+#include "core/app/fade_manager.h"
+#include "core/app/master_manager.h"
+#include "core/input/game_input_manager.h"
+#include "core/platform/play_area_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
+#include "foundation/components/ui_components.h"
+#include "foundation/game_logic.h"
+#include "ingame/menu/main_menu_positioner.h"
+#include "ingame/menu/menu_clock.h"
+#include "ingame/menu/menu_platform.h"
+#include "ingame/menu/sub_menu_manager.h"
+#include "ingame/stage/in_game_manager.h"
+#include "scenario/engine/timeline_player.h"
+#include "scenario/messages/message_player.h"
+
+namespace Halvern {
+namespace {
+
+using MenuMode = MainMenuManager::MenuMode;
+using SoundDefine::SystemSE;
+
+/// Longer than any animation of the menu.
+constexpr float SETTLING_SECONDS = 9;
+constexpr float FADE_SECONDS = 0.2f;
+constexpr float BACKGROUND_MOVE_SECONDS = 0.2f;
+constexpr float SELECT_DELAY_SECONDS = 0.1f;
+constexpr int BUSY_LAG_FRAMES = 40;
+/// The menu stands closer to the eye than other canvases, so its buttons are smaller in the world.
+constexpr float SMALLEST_BUTTON_SCALE = 0.002f;
+constexpr float BACKGROUND_HOME_SIZE = 100;
+
+bool IsListed(MenuMode mode) {
+    return mode >= MenuMode::Home && mode < MenuMode::MAX;
+}
+
+bool IsFileMode(MenuMode mode) {
+    return mode == MenuMode::Save || mode == MenuMode::Load;
+}
+
+Ref<TimelinePlayer> RunningTimeline() {
+    return InGameManager::HasInstance() ? InGameManager::Timeline() : nullptr;
+}
+
+void Play(SystemSE sound, const Ref<Engine::AudioSource>& source) {
+    SoundManager::SE().PlaySystem(sound, source);
+}
+
+} // namespace
+
+ENGINE_COMPONENT(MainMenuManager);
+
+void MainMenuManager::Describe(Engine::Fields& fields) {
+    fields("menuAnimator", menuAnimator)("menuCanvas", menuCanvas)("uiSoundSource", uiSoundSource)("clockUI", clockUI);
+    fields("_thisRaycaster", _thisRaycaster)("_mainMenuRaycaster", _mainMenuRaycaster)("positioner", positioner);
+    fields("buttons", buttons)("dummyButton", dummyButton)("menuFadeColor", menuFadeColor);
+    fields("backButton", backButton)("backButtonTransforms", backButtonTransforms);
+    fields("backGroundTransform", backGroundTransform);
+    fields("frameATransform", frameATransform)("frameAScalerTransform", frameAScalerTransform);
+    fields("frameBTransform", frameBTransform)("frameBScalerTransform", frameBScalerTransform);
+    fields("saveLoadBackgroundCenter", saveLoadBackgroundCenter)("saveLoadBackgroundSize", saveLoadBackgroundSize);
+    fields("saveLoadFrameScaleRate", saveLoadFrameScaleRate);
+    fields("homeZ", homeZ)("noteZ", noteZ)("saveloadZ", saveloadZ)("configZ", configZ)("helpZ", helpZ)("titleZ",
+                                                                                                       titleZ);
+    m_keyRepeat.Describe(fields);
+}
+
+void MainMenuManager::DescribeActions(Engine::Actions& actions) {
+    actions("CallBack_SelectButton", &MainMenuManager::CallBack_SelectButton);
+    actions("CallBack_OnClickTitleButton", &MainMenuManager::CallBack_OnClickTitleButton);
+    actions("CallBack_OnClickConfirmNoButton", &MainMenuManager::CallBack_OnClickConfirmNoButton);
+}
+
+// Life
+
+void MainMenuManager::InitializeOnAwake() {
+    m_subMenus = GetComponent<SubMenuManager>();
+}
+
+void MainMenuManager::Start() {
+    menuCanvas->SetEnabled(false);
+    menuAnimator->Step(SETTLING_SECONDS);
+    menuAnimator->SetEnabled(false);
+    m_subMenus->InitSubmenuByMainMenu(*this);
+    m_subMenus->DisableAllSubMenu();
+    MakeSubscribes();
+    SetOpen(false);
+}
+
+void MainMenuManager::MakeSubscribes() {
+    GameInputManager::Instance()->OnPositionReset().DelayFrames(1).Subscribe(
+        *this, [this] { ForceSetPositionToMainCamera(); });
+    backButton->ClickObservable().Subscribe(*this, [this] { OnPressBackButton(true); });
+    backButton->AcceptedForcusObservable().Subscribe(*this, [this] { PlaySeSelect(); });
+
+    const Ref<MasterManager> master = MasterManager::Instance();
+    master->OnToggleBusyProcess().Subscribe(*this, [this](bool isBusy) { OnToggleBusy(isBusy); });
+    master->OnBeforeStartInGame().Subscribe(*this, [this] { ResetProhibitions(); });
+    master->OnBeforeEndInGame().Subscribe(*this, [this] { ResetProhibitions(); });
+
+    GameLogic::Instance()->UpdateObservable().Subscribe(*this, [this] {
+        if (IsEnabled()) {
+            _isOpen ? OnUpdateAnimation() : OnUpdateClosing();
+        }
+    });
+    OnToggleMenu().Subscribe(*this, [this](bool isOpen) { OnToggled(isOpen); });
+}
+
+void MainMenuManager::OnEnable() {
+    menuCanvas->SetEnabled(true);
+    clockUI->SetEnabled(true);
+}
+
+void MainMenuManager::OnDisable() {
+    // When its object goes, the panels are already on their way.
+    if (Object().IsActiveInHierarchy()) {
+        m_subMenus->DisableAllSubMenu();
+        menuCanvas->SetEnabled(false);
+        clockUI->SetEnabled(false);
+    }
+}
+
+void MainMenuManager::OnUpdateAnimation() {
+    menuAnimator->SetEnabled(true);
+    menuAnimator->SetBool("Open", true);
+}
+
+void MainMenuManager::OnUpdateClosing() {
+    if (menuAnimator->StateName() == "Close" && menuAnimator->NormalizedTime() >= 1) {
+        menuAnimator->SetEnabled(false);
+        SetEnabled(false);
+    } else {
+        menuAnimator->Step(Engine::Time::Delta());
+    }
+}
+
+void MainMenuManager::LateUpdate() {
+    if (const Ref<Engine::Camera> camera = Engine::Camera::Main()) {
+        Object().SetRotation(camera->Object().Rotation());
+        Object().SetPosition(camera->Object().Position());
+    }
+}
+
+// What is allowed
+
+bool MainMenuManager::IsMenuAvailable() const {
+    return InGameManager::IsReadyInGame() && !MasterManager::Instance()->IsBusy() && !_prohibitByBusyLag;
+}
+
+bool MainMenuManager::IsProhibitByTimeline() const {
+    const Ref<TimelinePlayer> timeline = RunningTimeline();
+    return timeline &&
+           (timeline->IsHardSkip() || timeline->MessageProcessor().ForceMode() == MessagePlayer::ForceModes::ForceAuto);
+}
+
+bool MainMenuManager::GetProhibitions(MenuMode target) const {
+    return IsListed(target) && m_prohibitions.test(Engine::ToInt(target));
+}
+
+void MainMenuManager::SetProhibitions(MenuMode target, bool flag) {
+    if (IsListed(target)) {
+        m_prohibitions.set(Engine::ToInt(target), flag);
+    }
+}
+
+void MainMenuManager::ResetProhibitions() {
+    m_fixedMode = MenuMode::Home;
+    _prohibitByCommand = false;
+    m_prohibitions.reset();
+}
+
+bool MainMenuManager::IsModeAllowed(MenuMode mode) const {
+    if (GetProhibitions(mode)) {
+        return false;
+    }
+    const Ref<MasterManager> master = MasterManager::Instance();
+    switch (mode) {
+        case MenuMode::SkipMode: {
+            const Ref<TimelinePlayer> timeline = RunningTimeline();
+            return master->IsInGame() && timeline && timeline->IsScenarioSkippable() && timeline->IsSkipAllowed();
+        }
+        case MenuMode::Note:
+        case MenuMode::Save: return master->IsInGame();
+        case MenuMode::Title: return !master->IsTitleScene();
+        default: return true;
+    }
+}
+
+void MainMenuManager::OnToggleBusy(bool isBusy) {
+    m_busyLag.Dispose();
+    if (isBusy) {
+        _prohibitByBusyLag = true;
+        ForceDisappearMenu();
+    } else {
+        m_busyLag = Engine::AfterFrames(*this, BUSY_LAG_FRAMES, [this] { _prohibitByBusyLag = false; });
+    }
+}
+
+// Opening and closing
+
+void MainMenuManager::OpenMenu(MenuMode initialMode) {
+    for (const auto& setter : Object().GetComponentsInChildren<ButtonActiveSetter>(Engine::Search::IncludeInactive)) {
+        setter->SetDisableLossyScale(Vector3(SMALLEST_BUTTON_SCALE));
+    }
+    if (initialMode == MenuMode::Home) {
+        if (!IsMenuAvailable()) {
+            return;
+        }
+        if (_prohibitByCommand || IsProhibitByTimeline()) {
+            Play(SystemSE::Menu_Error, nullptr);
+            return;
+        }
+        initialMode = m_fixedMode;
+    }
+    ForceSetPositionToMainCamera();
+    SetOpen(true);
+    SetEnabled(true);
+    SetMenuMode(initialMode, false);
+    _isOnlySub = initialMode != MenuMode::Home;
+    ToggleMenuFade(true);
+    PlaySeOpen();
+    _subjectToggleMenu.Emit(true);
+}
+
+void MainMenuManager::CloseMenu() {
+    MenuPlatform::SuppressKeySelection(false);
+    MenuPlatform::SuppressVibration(false);
+    BeginClosing();
+    PlaySeClose();
+    _subjectToggleMenu.Emit(false);
+}
+
+void MainMenuManager::ForceDisappearMenu() {
+    if (IsEnabled()) {
+        BeginClosing();
+        menuAnimator->Step(SETTLING_SECONDS);
+        menuAnimator->SetEnabled(false);
+        SetEnabled(false);
+        _subjectToggleMenu.Emit(false);
+    }
+}
+
+void MainMenuManager::BeginClosing() {
+    m_subMenus->DismissConfirm();
+    m_subMenus->ForceCloseSubMenu();
+    SetOpen(false);
+    m_mode = MenuMode::Closed;
+    ToggleMenuFade(false);
+}
+
+void MainMenuManager::SetOpen(bool isOpen) {
+    menuAnimator->SetBool("Open", isOpen);
+    _thisRaycaster->SetEnabled(isOpen);
+    _mainMenuRaycaster->SetEnabled(isOpen);
+    _isOpen = isOpen;
+}
+
+void MainMenuManager::ToggleMenuFade(bool flag) const {
+    const Ref<UIFader> fader = FadeManager::HasInstance() ? FadeManager::Instance()->menuFader : nullptr;
+    if (fader) {
+        fader->StartFade(flag ? menuFadeColor : ColorDefine::TransparentBlack, FADE_SECONDS, !flag);
+    }
+}
+
+void MainMenuManager::OnToggled(bool isOpen) {
+    if (!isOpen) {
+        StopPreselection();
+        MenuPlatform::SuppressKeySelection(false);
+        PlayAreaManager::Instance()->RemoveLaserNeed(*this);
+        return;
+    }
+    PlayAreaManager::Instance()->AddLaserNeed(*this);
+    if (!_isOnlySub) {
+        _currentIndex = NextUsableButton(-1, 1).value_or(0);
+        StartPreselection(ButtonAt(_currentIndex));
+    }
+}
+
+void MainMenuManager::AttachTo(const Ref<GameObject>& parent) {
+    positioner->AttachTo(parent);
+}
+
+void MainMenuManager::RevertToParent() {
+    positioner->RevertToParent();
+}
+
+void MainMenuManager::ForceSetPositionToMainCamera() {
+    positioner->SetPositionToMainCamera(true);
+}
+
+// Modes
+
+void MainMenuManager::SetMenuMode(MenuMode mode, bool isDeviceBackButton) {
+    m_lastSelectedMode = std::exchange(m_mode, mode);
+    PlaceForMode();
+    mode == MenuMode::Home ? OpenHomeMenu(isDeviceBackButton) : OpenSubMenu();
+}
+
+void MainMenuManager::BackToHome() {
+    _isOnlySub ? CloseMenu() : SetMenuMode(MenuMode::Home, true);
+}
+
+void MainMenuManager::OnPressBackButton(bool isDeviceBackButton) {
+    if (m_mode == MenuMode::Closed) {
+        return;
+    }
+    if (m_mode != MenuMode::Home) {
+        if (m_subMenus->IsOpenedConfirm()) {
+            m_subMenus->ForceCloseConfirm();
+            return;
+        }
+        if (!m_subMenus->OnCancelButton()) {
+            return;
+        }
+        if (!_isOnlySub) {
+            PlaySeCancel();
+            SetMenuMode(MenuMode::Home, isDeviceBackButton);
+            return;
+        }
+    }
+    CloseMenu();
+}
+
+void MainMenuManager::OpenConfirm(std::string text, std::function<void(bool)> onDecide) {
+    m_subMenus->MarkAsChapterEndSubMenuConfirm();
+    m_subMenus->OpenConfirm({std::move(text), std::move(onDecide)});
+}
+
+void MainMenuManager::OpenHomeMenu(bool isDeviceBackButton) {
+    if (std::exchange(m_isBackgroundMoved, false)) {
+        backgroundRoutine.Dispose();
+        backgroundRoutine = StartRoutine(*this, BackgroundMoveRoutine(false));
+    }
+    menuAnimator->SetBool("Wipe", false);
+    menuAnimator->SetBool("Ring", true);
+    m_subMenus->ToggleSubMenu(MenuMode::Home);
+    if (isDeviceBackButton) {
+        SelectLastMode();
+    }
+}
+
+void MainMenuManager::OpenSubMenu() {
+    // Left running, it would point at the ring through the panel, where pointing alone can change a setting.
+    StopPreselection();
+    m_subMenus->ToggleSubMenu(m_mode);
+    menuAnimator->SetBool("Wipe", true);
+    menuAnimator->SetBool("Ring", !m_subMenus->IsCurrentWipesRing());
+    if (IsFileMode(m_mode)) {
+        m_isBackgroundMoved = true;
+        backgroundRoutine.Dispose();
+        backgroundRoutine = StartRoutine(*this, BackgroundMoveRoutine(true));
+    }
+}
+
+void MainMenuManager::PlaceForMode() {
+    const std::pair<MenuMode, float> depths[] = {
+        {MenuMode::Home, homeZ},     {MenuMode::Note, noteZ}, {MenuMode::Save, saveloadZ}, {MenuMode::Load, saveloadZ},
+        {MenuMode::Config, configZ}, {MenuMode::Help, helpZ}, {MenuMode::Title, titleZ}};
+    for (const auto& [mode, depth] : depths) {
+        if (mode == m_mode) {
+            menuCanvas->Object().SetLocalPosition({0, 0, depth});
+        }
+    }
+    const int index = Engine::ToInt(m_mode);
+    if (index >= 0 && index < std::ssize(backButtonTransforms) && backButtonTransforms[index]) {
+        GameObject& back = backButton->Object();
+        back.SetParent(backButtonTransforms[index], false);
+        back.SetLocalPosition(Vector3(0));
+        back.SetLocalScale(Vector3(1));
+    }
+}
+
+Routine MainMenuManager::BackgroundMoveRoutine(bool open) {
+    for (float progress = 0; progress < 1;) {
+        progress = Engine::Clamp01(progress + Engine::Time::Delta() / BACKGROUND_MOVE_SECONDS);
+        ShowBackground(open ? progress : 1 - progress);
+        co_await Engine::NextFrame();
+    }
+}
+
+void MainMenuManager::ShowBackground(float openness) const {
+    for (const Ref<GameObject>& moved : {backGroundTransform, frameATransform, frameBTransform}) {
+        moved->SetLocalPosition({Vector2(saveLoadBackgroundCenter) * openness, moved->LocalPosition().z});
+    }
+    for (const Ref<Engine::RectTransform>& scaled : {frameAScalerTransform, frameBScalerTransform}) {
+        scaled->Object().SetLocalScale(Vector3(Engine::Lerp(1.0f, saveLoadFrameScaleRate, openness)));
+    }
+    frameAScalerTransform->SetSizeDelta(Engine::Lerp(Vector2(BACKGROUND_HOME_SIZE), saveLoadBackgroundSize, openness));
+}
+
+// Selection
+
+void MainMenuManager::StartPreselection(Ref<Engine::Button> target) {
+    StopPreselection();
+    m_preselection = StartRoutine(*this, MenuPlatform::Preselect(dummyButton, [target] { return target; }));
+}
+
+void MainMenuManager::StopPreselection() {
+    if (m_preselection) {
+        m_preselection.Dispose();
+        MenuPlatform::SuppressVibration(false);
+        MenuPlatform::SuppressKeySelection(false);
+    }
+}
+
+void MainMenuManager::SelectLastMode() {
+    if (const Ref<Engine::Button> button = ButtonAt(Engine::ToInt(m_lastSelectedMode))) {
+        StartPreselection(button);
+    } else {
+        MenuPlatform::Select(dummyButton);
+    }
+}
+
+void MainMenuManager::CallBack_SelectButton(std::string_view objectName) {
+    Engine::AfterSeconds(*this, SELECT_DELAY_SECONDS, [target = Object().FindDescendant(objectName)] {
+        MenuPlatform::Select(target ? target->GetComponent<Engine::Button>() : nullptr);
+    });
+}
+
+void MainMenuManager::CallBack_OnClickConfirmNoButton() {
+    if (!IsFileMode(m_mode)) {
+        m_lastSelectedMode = MenuMode::Title;
+        SelectLastMode();
+    }
+}
+
+void MainMenuManager::Update() {
+    if (!_isOpen || m_subMenus->IsOpenedSubMenu() || m_subMenus->IsOpenedConfirm()) {
+        return;
+    }
+    using namespace MenuPlatform;
+    const bool wasPressed = WasPressed(Buttons::Up) || WasPressed(Buttons::Down);
+    if (m_keyRepeat.Update(wasPressed, IsHeld(Buttons::Up) || IsHeld(Buttons::Down), Engine::Time::Delta())) {
+        const int step = WasPressed(Buttons::Up) || IsHeld(Buttons::Up) ? -1 : 1;
+        _currentIndex = NextUsableButton(_currentIndex, step).value_or(_currentIndex);
+        Select(ButtonAt(_currentIndex));
+    }
+}
+
+Ref<Engine::Button> MainMenuManager::ButtonAt(int index) const {
+    return index >= 0 && index < std::ssize(buttons) ? buttons[index] : nullptr;
+}
+
+std::optional<int> MainMenuManager::NextUsableButton(int from, int step) const {
+    for (int index = from + step; index >= 0 && index < std::ssize(buttons); index += step) {
+        if (buttons[index] && buttons[index]->IsInteractable()) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// Sounds
+
+void MainMenuManager::PlaySeSelect() {
+    if (m_preselection || m_subMenus->IsAnimating()) {
+        return;
+    }
+    m_subMenus->EnableSelectSE() ? Play(SystemSE::Menu_Select, uiSoundSource) : m_subMenus->SetEnableSelectSE(true);
+}
+
+void MainMenuManager::PlaySeOpen() {
+    Play(SystemSE::Menu_Open, uiSoundSource);
+}
+
+void MainMenuManager::PlaySeClose() {
+    Play(SystemSE::Menu_Close, uiSoundSource);
+}
+
+void MainMenuManager::PlaySeDecide() {
+    Play(SystemSE::Menu_Decide, uiSoundSource);
+}
+
+void MainMenuManager::PlaySeConfirm() {
+    Play(SystemSE::Menu_Confirm, uiSoundSource);
+}
+
+void MainMenuManager::PlaySeCancel() {
+    Play(SystemSE::Menu_Cancel, uiSoundSource);
+}
+
+void MainMenuManager::PlaySeError() {
+    Play(SystemSE::Menu_Error, uiSoundSource);
+}
+
+void MainMenuManager::PlaySePaging() {
+    Play(SystemSE::Message_Log, uiSoundSource);
+}
+
+void MainMenuManager::PlaySeScrolling() {
+    Play(SystemSE::Message_Log, uiSoundSource);
+}
+
+} // namespace Halvern
