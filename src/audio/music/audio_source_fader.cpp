@@ -1,5 +1,7 @@
 #include "audio/music/audio_source_fader.h"
 
+#include "foundation/utility/audio_source_extension.h"
+
 namespace Halvern {
 
 AudioSourceFader::AudioSourceFader(Ref<Engine::AudioSource> source)
@@ -38,13 +40,9 @@ void AudioSourceFader::SetGain(float gain) {
 
 void AudioSourceFader::PlayWithFade(float targetVolume, float startVolume, float fadeDuration,
                                     const AudioClipPtr& clip) {
-    if (clip) {
-        SetClip(clip);
-    }
-    if (m_source->Clip()) {
-        Stop();
+    Stop();
+    if (AudioSourceExtension::Play(*m_source, clip ? clip : m_source->Clip(), 1.0f)) {
         Fade(startVolume, targetVolume, fadeDuration);
-        m_source->Play();
     }
 }
 

@@ -110,7 +110,7 @@ void TarvoPlayer::PlayBgm(Layers layer) {
 }
 
 void TarvoPlayer::ChangeLayer(Layers nextLayer) {
-    if (!IsPlayingParts() || m_state == States::Stop) {
+    if (!IsPlayingParts() || IsStopped()) {
         return;
     }
     if (m_isSingleClipMode) {
@@ -170,7 +170,7 @@ void TarvoPlayer::OnBar(int bar) {
         SwapParts();
         return;
     }
-    if (m_state == States::ReserveOutro && bar == std::min(m_reserveProcessBar, ScheduleBar())) {
+    if (IsReserveOutro() && bar == std::min(m_reserveProcessBar, ScheduleBar())) {
         SetOutro();
     }
     if (m_isWaitChangeClip && bar >= std::min(m_revurbLenght, ScheduleBar())) {
@@ -184,7 +184,7 @@ void TarvoPlayer::OnBar(int bar) {
 void TarvoPlayer::PlayNext() {
     const double barLine = m_coreLayer.Current().BarLineTime(m_changeClipBar);
     ForEachLayer(SoundingLayerCount(), [barLine](IAudioLayer& layer) { layer.PlayNextScheduled(barLine); });
-    if (m_state == States::WaitPlayOutro) {
+    if (IsWaitOutro()) {
         const int outroBars = m_coreLayer.HasOutro() ? m_barLength : 0;
         BeginEnding(States::PlayingOutro, GetTimeFromBars(outroBars + m_revurbLenght + 1, false, false));
     }
@@ -201,7 +201,7 @@ void TarvoPlayer::SwapParts() {
 
 void TarvoPlayer::ChangeNextClip() {
     m_isWaitChangeClip = false;
-    if (m_state == States::WaitPlayOutro) {
+    if (IsWaitOutro()) {
         const AudioClipPtr& outro = m_coreLayer.Next().CurrentSource().Clip();
         Log::Info("Waiting for outro - Skipped SetNextClip(): Next Clip Name = {0}", outro ? outro->Name() : "");
         return;

@@ -74,7 +74,10 @@ public:
 
     bool IsPlaying() const { return IsPlayingParts() || m_simpleSource->IsPlaying(); }
     bool IsPlayingParts() const { return m_isChangingParts || m_coreLayer.IsPlaying(); }
-    States State() const { return m_state; }
+    bool IsReserveOutro() const { return m_state == States::ReserveOutro; }
+    bool IsWaitOutro() const { return m_state == States::WaitPlayOutro; }
+    bool IsPlayingOutro() const { return m_state == States::PlayingOutro; }
+    bool IsStopped() const { return m_state == States::Stop; }
     bool IsStopping() const { return m_state != States::Play; }
     /// Whether what is playing will end by itself.
     bool IsEnding() const { return IsPlayingParts() ? IsStopping() : m_simpleSource->IsStopping(); }

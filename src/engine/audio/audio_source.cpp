@@ -115,14 +115,6 @@ void AudioSource::SetTimeSamples(int sample) {
     }
 }
 
-double AudioSource::StartTime() const {
-    if (!IsClipPlaying()) {
-        return 0.0;
-    }
-    return static_cast<double>(m_voice->start.value_or(Now())) / MIX_RATE -
-           static_cast<double>(m_voice->firstSample) / m_clip->Frequency();
-}
-
 void AudioSource::OnEnable() {
     if (m_playOnEnable) {
         Play();

@@ -47,8 +47,6 @@ public:
     /// The position in the clip, in its own samples.
     int TimeSamples() const;
     void SetTimeSamples(int sample);
-    /// When the clip's first sample sounded or will sound; 0 when the clip is not playing.
-    double StartTime() const;
 
 protected:
     void OnEnable() override;
