@@ -36,6 +36,6 @@ protected:
 };
 
 /// Tells the writer that a motion is to play while the screen is still black.
-void WarnOfMotionBeforeFirstFade(CharaID chara, int scenarioID);
+void WarnOfMotionBeforeFirstFade(CharaID chara);
 
 } // namespace Halvern
