@@ -80,8 +80,8 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const Node& node, int p
 }
 
 void ObjectTreeReader::Apply(GameObject& object, const Node& node) {
-    node.AllowKeys(
-        {"name", "prefab", "active", "layer", "position", "rotation", "scale", "components", "overrides", "children"});
+    node.AllowKeys({"name", "prefab", "include", "active", "layer", "position", "rotation", "scale", "components",
+                    "overrides", "children"});
     object.SetName(node.Get("name", object.Name()));
     object.SetActive(node.Get("active", object.IsActiveSelf()));
     if (const Node* layer = node.Find("layer")) {
@@ -94,6 +94,8 @@ void ObjectTreeReader::Apply(GameObject& object, const Node& node) {
             object.SetLocalRotation(ParseRotation(entry));
         } else if (entry.Key() == "scale") {
             object.SetLocalScale(ParseVector3(entry));
+        } else if (entry.Key() == "include") {
+            Include(object, entry);
         } else if (entry.Key() == "components") {
             for (const Node& component : entry.Entries()) {
                 ApplyComponent(object, component);
@@ -111,6 +113,14 @@ void ObjectTreeReader::Apply(GameObject& object, const Node& node) {
             }
         }
     }
+}
+
+void ObjectTreeReader::Include(GameObject& object, const Node& address) {
+    if (std::exchange(m_isIncluding, true)) {
+        address.Fail("an included file cannot include another");
+    }
+    Apply(object, m_included.emplace_back(Store().Open(address.As<std::string>(), ".yaml").ReadYaml()));
+    m_isIncluding = false;
 }
 
 void ObjectTreeReader::ApplyComponent(GameObject& object, const Node& node) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <list>
+
 namespace Engine {
 
 /// Builds the objects of one scene or prefab file, as docs/formats/scenes.md describes. They are in no scene yet, so
@@ -22,6 +24,7 @@ private:
 
     std::unique_ptr<GameObject> ReadObject(const Node& node, int parentLayer);
     void Apply(GameObject& object, const Node& node);
+    void Include(GameObject& object, const Node& address);
     void ApplyComponent(GameObject& object, const Node& node);
     /// Runs last, when every object that a reference could name exists.
     void ReadFields(GameObject& root);
@@ -30,6 +33,9 @@ private:
                    const std::function<bool(Owner&)>& accepts) const override;
 
     std::vector<UnreadFields> m_unread;
+    /// Kept until their fields have been read.
+    std::list<Node> m_included;
+    bool m_isIncluding = false;
     GameObject* m_root = nullptr;
     GameObject* m_current = nullptr;
 };
