@@ -1,4 +1,4 @@
-"""Draws the message windows and the overlay of play: tinted glass, a name ribbon and harbour bunting."""
+"""Draws the message windows: tinted glass, a name ribbon and harbour bunting."""
 
 import csv
 import math
@@ -8,9 +8,14 @@ import cairo
 import numpy
 from PIL import Image
 
-NIGHT = (0.055, 0.085, 0.16)
-CREAM = (1.0, 0.97, 0.9)
-LANTERN = (0.98, 0.78, 0.42)
+from menu_sprites import AMBER, INK_DEEP, IVORY
+
+
+def rgb(code):
+    return tuple(channel / 255 for channel in bytes.fromhex(code[1:7]))
+
+
+NIGHT, CREAM, LANTERN = rgb(INK_DEEP), rgb(IVORY), rgb(AMBER)
 WHITE = (1.0, 1.0, 1.0)
 BLACK = (0.0, 0.0, 0.0)
 STRANGER = (0.5, 0.55, 0.63)
@@ -171,41 +176,10 @@ def draw_signs(folder):
         pen.fill()
 
 
-def menu_icon(pen):
-    for y in (-10, 0, 10):
-        pen.move_to(-13, y)
-        pen.line_to(13, y)
-
-
-def auto_icon(pen):
-    polygon(pen, (-9, -12), (12, 0), (-9, 12))
-
-
-def hide_icon(pen):
-    pen.move_to(-16, -5)
-    pen.curve_to(-8, 7, 8, 7, 16, -5)
-    for x, y in [(-11, 1), (0, 4), (11, 1)]:
-        pen.move_to(x, y)
-        pen.line_to(x * 1.4, y + 7)
-
-
-def draw_button(path, icon, lit=False):
-    with picture(path, 256, 80, CREAM) as pen:
-        rounded(pen, 3, 3, 253, 77, 37)
-        if lit:
-            fill_downwards(pen, 3, 77, (0.72, 0.46, 0.14, 0.92), (0.45, 0.26, 0.08, 0.92))
-        else:
-            fill_downwards(pen, 3, 77, (*NIGHT, 0.55), (*NIGHT, 0.72))
-        stroke(pen, LANTERN if lit else CREAM, 2.5, 1.0 if lit else 0.55)
-        pen.translate(48, 40)
-        icon(pen)
-        stroke(pen, CREAM if lit else LANTERN, 4)
-
-
 def speaker_colours(content_dir):
     with open(content_dir / "Settings/DataCharacter.csv", encoding="utf-8-sig", newline="") as table:
         codes = {row["name"]: row["colorBackground"] for row in csv.DictReader(table)}
-    return {name.title(): tuple(channel / 255 for channel in bytes.fromhex(codes[name][1:7])) for name in SPEAKERS}
+    return {name.title(): rgb(codes[name]) for name in SPEAKERS}
 
 
 def generate(content_dir):
@@ -215,9 +189,3 @@ def generate(content_dir):
     draw_signs(folder)
     for name, colour in {**speaker_colours(content_dir), "Stranger": STRANGER}.items():
         draw_speaker(folder / "Speakers", name, colour)
-
-    folder = content_dir / "UI/Overlay"
-    draw_button(folder / "Menu.png", menu_icon)
-    draw_button(folder / "Auto.png", auto_icon)
-    draw_button(folder / "AutoOn.png", auto_icon, lit=True)
-    draw_button(folder / "Hide.png", hide_icon)
