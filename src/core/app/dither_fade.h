@@ -38,6 +38,8 @@ public:
     /// action: it writes no material.
     void StartFade(float targetAlpha, float duration, EndAction onTweenEnd = {});
     void Update(float delta);
+    /// Leaves the alpha where it is, and drops the end actions.
+    void Stop() { m_alphaTweener.Dispose(); }
     void AddOnFadeEndAction(EndAction action) { m_alphaTweener.AddAction(std::move(action)); }
 
     /// A fade that drives itself, until the owner's object is destroyed or the handle disposed. It queues behind a
