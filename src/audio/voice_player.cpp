@@ -5,6 +5,8 @@
 #include "characters/characters_manager.h"
 #include "commands/command_text.h"
 #include "data/local_data.h"
+#include "ingame/stage/flashback_root.h"
+#include "ingame/stage/in_game_manager.h"
 #include "ingame/stage/main_position.h"
 
 namespace Halvern {
@@ -111,7 +113,9 @@ void VoicePlayer::PlayClip(const AudioClipPtr& clip, bool loop) {
 void VoicePlayer::PlayCue(const std::string& cueName, CharaID speaker, Route route) {
     switch (route) {
         case Route::Speaker: m_charaVoiceSource->SetupChara(speaker, false); break;
-        case Route::Flashback: m_charaVoiceSource->SetupToFlashback(speaker, FrontOfPlayer()); break;
+        case Route::Flashback:
+            m_charaVoiceSource->SetupToFlashback(speaker, InGameManager::Flashback()->Window());
+            break;
         case Route::Flat:
         case Route::Memory: m_charaVoiceSource->SetupToLocator(speaker, FrontOfPlayer()); break;
     }

@@ -10,4 +10,12 @@ void DebugManager::UpdateSequenceIndex(int sequence, int line) {
     }
 }
 
+int DebugManager::GetNextAutoSelection(int sqid, int selectionMax) {
+    const int last = selectionMax - 1;
+    int& next = _selectionState.try_emplace(sqid, last).first->second;
+    const int answer = std::min(next, last);
+    next = answer > 0 ? answer - 1 : last;
+    return answer;
+}
+
 } // namespace Halvern
