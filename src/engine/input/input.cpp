@@ -11,14 +11,14 @@ namespace {
 
 struct NamedAxis {
     std::string_view name;
-    std::array<KeyCode, 2> negativeKeys;
-    std::array<KeyCode, 2> positiveKeys;
+    KeyCode negativeKey;
+    KeyCode positiveKey;
     int stickComponent;
 };
 
 constexpr std::array<NamedAxis, 2> AXES{{
-    {"Horizontal", {KeyCode::LeftArrow, KeyCode::A}, {KeyCode::RightArrow, KeyCode::D}, 0},
-    {"Vertical", {KeyCode::DownArrow, KeyCode::S}, {KeyCode::UpArrow, KeyCode::W}, 1},
+    {"Horizontal", KeyCode::A, KeyCode::D, 0},
+    {"Vertical", KeyCode::DownArrow, KeyCode::UpArrow, 1},
 }};
 
 const InputDevice& Device() {
@@ -60,9 +60,9 @@ float GetAxis(std::string_view name) {
     if (axis == AXES.end()) {
         return 0;
     }
-    const auto push = [](const auto& keys) { return std::ranges::any_of(keys, GetKey) ? 1.0f : 0.0f; };
+    const auto push = [](KeyCode key) { return GetKey(key) ? 1.0f : 0.0f; };
     const float tilt = Device().Stick()[axis->stickComponent];
-    return std::clamp(push(axis->positiveKeys) - push(axis->negativeKeys) + tilt, -1.0f, 1.0f);
+    return std::clamp(push(axis->positiveKey) - push(axis->negativeKey) + tilt, -1.0f, 1.0f);
 }
 
 } // namespace Engine::Input

@@ -34,8 +34,8 @@ bool GetKeyDown(KeyCode key); ///< Pressed in this frame.
 bool GetKeyUp(KeyCode key);   ///< Released in this frame.
 bool AnyKeyDown();
 
-/// A named axis from -1 to 1. "Horizontal" and "Vertical" follow the arrow keys, W A S D and the first joystick's
-/// stick; any other name reads 0.
+/// A named axis from -1 to 1. "Horizontal" follows A and D, "Vertical" the up and down arrows, and both the first
+/// joystick's stick; any other name reads 0.
 float GetAxis(std::string_view name);
 
 } // namespace Input
