@@ -36,7 +36,7 @@ void MessageWindowController::Describe(Engine::Fields& fields) {
 
 void MessageWindowController::Initialize() {
     canvasScaler = GetComponent<Engine::CanvasScaler>();
-    _defaultPosition = parent->LocalPosition();
+    _defaultPosition = parent->AnchoredPosition();
     FillPool();
     FollowSettings();
     ChangeCanvasMode(Engine::CanvasMode::Screen);
@@ -51,7 +51,7 @@ void MessageWindowController::ChangeCanvasMode(Engine::CanvasMode mode) {
 
 void MessageWindowController::FillPool() {
     for (int index = 0; index < NUM_RESERVE_WINDOWS; ++index) {
-        const Ref<GameObject> object = textWindowTemplate->Instantiate(parent);
+        const Ref<GameObject> object = textWindowTemplate->Instantiate(parent->Object());
         object->SetName(object->Name() + std::to_string(index));
         const auto window = object->GetComponent<MessageWindow>();
         window->SetEnabled(false);
@@ -89,7 +89,7 @@ void MessageWindowController::FitCanvasToScreen() {
 
 Vector3 MessageWindowController::ViewportToContainer(const Vector2& point) const {
     const Engine::Rect canvas = GetComponent<Engine::RectTransform>()->LocalRect();
-    return Vector3(canvas.min + point * canvas.Size(), 0) - parent->LocalPosition();
+    return Vector3(canvas.min + point * canvas.Size(), 0) - parent->Object().LocalPosition();
 }
 
 int MessageWindowController::CurrentMessageSpeed() const {
@@ -277,7 +277,7 @@ Routine MessageWindowController::GlideToHeight(float height) {
 void MessageWindowController::SetWindowPosition(float height) {
     // The canvas itself is held in front of its camera, so it is the container that moves.
     _viewHeight = height;
-    parent->SetLocalPosition(_defaultPosition + Engine::UP * (heightConfigChange * height));
+    parent->SetAnchoredPosition(_defaultPosition + Vector2(0, heightConfigChange * height));
 }
 
 } // namespace Halvern

@@ -111,7 +111,7 @@ private:
 
     std::shared_ptr<Engine::Prefab> textWindowTemplate;
     /// The windows' container.
-    Ref<GameObject> parent;
+    Ref<Engine::RectTransform> parent;
     Ref<Engine::AudioSource> messageAudioSource;
     Ref<Engine::CanvasGroup> windowCanvasGroup;
     /// Seconds before a new window starts to type.
@@ -135,7 +135,7 @@ private:
     double _timeSinceFadeStart = -999;
 
     Property<bool> _prohibitHeightChange;
-    Vector3 _defaultPosition{0};
+    Vector2 _defaultPosition{0};
     float _viewHeight = 0;
     Engine::RoutineHandle _crHeightChange;
 };

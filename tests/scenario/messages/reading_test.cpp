@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(ReadingTest, ATapCompletesTheLineAndTheNextPagesItThroughAPoolOfThree) {
-    Begin({"Text,5 0,", "Text,1 0,", "Text,2 0,", "Text,3 0,"});
+    Begin({"Text,0 5,", "Text,0 1,", "Text,0 2,", "Text,0 3,"});
     Play("wait-text A line that");
     const Ref<MessageWindow> firstWindow = Pool().LastWindow();
     Tap();
@@ -84,7 +84,7 @@ TEST_F(ReadingTest, ATapCompletesTheLineAndTheNextPagesItThroughAPoolOfThree) {
 }
 
 TEST_F(ReadingTest, AutoPlayWaitsLongerAfterAMonologue) {
-    Begin({"Text,1 0,", "Text,0 0,", "Text,2 0,"});
+    Begin({"Text,0 1,", "Text,0 0,", "Text,0 2,"});
     Play("wait-text Second.\ntap-text Auto\nwait-text First.");
     const float afterMonologue = SecondsToPage();
     Play("wait-text Third.");
@@ -92,7 +92,7 @@ TEST_F(ReadingTest, AutoPlayWaitsLongerAfterAMonologue) {
 }
 
 TEST_F(ReadingTest, WithoutSubtitlesLinesAdvanceAloneAndOnlyUnvoicedOnesShow) {
-    Begin({"Text,4 0,", "Text,0 0,", "WaitInput,,"}, [] { Config().DisplaySubTitle.SetValue(false); });
+    Begin({"Text,0 4,", "Text,0 0,", "WaitInput,,"}, [] { Config().DisplaySubTitle.SetValue(false); });
     Game().WaitUntil([] { return Pool().IsIdling() && Messages().IsFinishText(); }, "the voiced line");
     EXPECT_FALSE(Sees("Voiced."));
     Play("wait-text First.\nwait 5");
@@ -100,7 +100,7 @@ TEST_F(ReadingTest, WithoutSubtitlesLinesAdvanceAloneAndOnlyUnvoicedOnesShow) {
 }
 
 TEST_F(ReadingTest, AnOverriddenWaitPagesMidLineAndLeavesNothingIdling) {
-    Begin({"Text,0 0,", "CommandAutoWaitOverride,1 0,0.6", "Text,5 0,", "CommandAutoWaitOverride,0,", "WaitInput,,"});
+    Begin({"Text,0 0,", "CommandAutoWaitOverride,1 0,0.6", "Text,0 5,", "CommandAutoWaitOverride,0,", "WaitInput,,"});
     Play("wait-text First.\ntap-text Auto");
     SecondsToPage();
     EXPECT_NEAR(SecondsToPage(), 0.6f, 0.05f);
@@ -109,7 +109,7 @@ TEST_F(ReadingTest, AnOverriddenWaitPagesMidLineAndLeavesNothingIdling) {
 }
 
 TEST_F(ReadingTest, APageThatOvertakesAHideTurnsOnlyOneLine) {
-    Begin({"Text,0 0,", "Text,1 0,"});
+    Begin({"Text,0 0,", "Text,0 1,"});
     Play("wait-text First.\nwait 0.3");
     Tap();
     ASSERT_TRUE(Messages().IsPlayingHide());
@@ -154,7 +154,7 @@ TEST_F(ReadingTest, ForceModesEndThePlayModesThatTheyForbid) {
 }
 
 TEST_F(ReadingTest, TheShakeLandsOnTheSecondLineAfterItsRow) {
-    Begin({"ShakeWindow,,1", "Text,0 0,", "Text,1 0,"});
+    Begin({"ShakeWindow,,1", "Text,0 0,", "Text,0 1,"});
     Play("wait-text First.\nwait 0.2");
     EXPECT_FALSE(Pool().LastWindow()->IsShake());
     ReadPast("First.");
@@ -177,7 +177,7 @@ TEST_F(ReadingTest, ThePassThroughKeepsItsHalfAlphaAndALongFrameDoesNotOvershoot
 }
 
 TEST_F(ReadingTest, AnEmergencyLineReplacesWhatShowsInAFullPool) {
-    Begin({"Text,0 0,", "Text,1 0,", "Text,2 0,"});
+    Begin({"Text,0 0,", "Text,0 1,", "Text,0 2,"});
     ReadPast("First.");
     ReadPast("Second.");
     Play("wait-text Third.");
@@ -189,7 +189,7 @@ TEST_F(ReadingTest, AnEmergencyLineReplacesWhatShowsInAFullPool) {
 }
 
 TEST_F(ReadingTest, UnderAMenuProhibitionOnlyTheButtonsGo) {
-    Begin({"Text,0 0,", "ProhibitOpenMenu,1,", "Wait,,0.5", "Text,1 0,", "Text,2 0,", "ProhibitOpenMenu,0,"});
+    Begin({"Text,0 0,", "ProhibitOpenMenu,1,", "Wait,,0.5", "Text,0 1,", "Text,0 2,", "ProhibitOpenMenu,0,"});
     ReadPast("First.");
     Play("wait-text Second.");
     EXPECT_FALSE(Sees("Menu"));
