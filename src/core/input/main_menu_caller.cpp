@@ -2,6 +2,7 @@
 
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"
+#include "core/input/laser/laser_input_module.h"
 #include "core/platform/phone/vr_platform_none.h"
 #include "data/game_data.h"
 #include "ingame/menu/main_menu_manager.h"
@@ -43,10 +44,15 @@ void MainMenuCaller::ListenToPhone() {
     }
     const Ref<VRPlatformNone> phone = VRPlatformNone::Current();
     const bool hasSlid = phone && phone->IsDownSlideType(DeviceModule::ScreenSlideType::LeftOpen);
+    const bool wasOpen = Input().IsMenuOpened();
     if (hasSlid && MasterManager::Instance()->IsInGame() && !GameData::Instance()->ConfigData().DisplayGuide.Value()) {
         OnPlusButtonPressed();
     } else if (hasSlid || WasPressed(Buttons::Cancel)) {
         OnCancelButtonPressed();
+    }
+    // The finger is still down, over whatever the menu shows next.
+    if (hasSlid && (wasOpen || Input().IsMenuOpened())) {
+        LaserInputModule::Module()->SpendPress();
     }
 }
 

@@ -15,7 +15,7 @@ using MenuInputTest = Testing::GameTest;
 
 TEST_F(MenuInputTest, TheEdgeSlideClosesTheMenuAndOpensItOnlyWithoutTheGuide) {
     m_content.Write("Tables/SequenceData11000.csv",
-                    "Version,7,,,\nCommandType,DataInt,DataFloat,DataString,Note\nWaitInput,,,,\n");
+                    "Version,7,,,\nCommandType,DataInt,DataFloat,DataString,Note\nWait,,1000,,\n");
     m_content.Write("Tables/ScenarioData11000.csv", "Chara,TextJp,TextEg,TextChS,TextChT,Voice\n100,a,a,a,a,\n");
     Boot();
     MasterManager::Instance()->StartInGame(11000);

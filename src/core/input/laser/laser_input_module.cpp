@@ -85,7 +85,10 @@ void LaserInputModule::ProcessLaser(size_t index) {
     if (!laser.IsEnabled()) {
         return;
     }
-    if (laser.GetTriggerUp()) {
+    if (laser.GetTriggerDown()) {
+        m_isPressSpent = false;
+    }
+    if (laser.GetTriggerUp() && !m_isPressSpent) {
         Press(event);
         Release(event);
     }

@@ -30,6 +30,9 @@ public:
     void AddLaser(LaserController& laser);
     void RemoveLaser(const LaserController& laser);
 
+    /// The press that is under way has served as a gesture, so its release clicks nothing.
+    void SpendPress() { m_isPressSpent = true; }
+
     void ClearSelection();
     /// Selects the object if it can be selected.
     void Select(const Ref<GameObject>& object);
@@ -57,6 +60,7 @@ private:
     Ref<Engine::Camera> UICamera;
     std::vector<Ref<LaserController>> lasers;
     std::array<LaserPointerEventData, LAZER_MAX> pointEvents;
+    bool m_isPressSpent = false;
 };
 
 /// Lets the lasers reach the canvas on its object. If the module is not there yet, it waits for it.
