@@ -9,24 +9,6 @@
 #include "scenario/engine/timeline_player.h"
 
 namespace Halvern {
-namespace {
-
-/// Active or not. Empty for a scene that has none or is not loaded.
-Ref<GameObject> FindStageRoot(SceneDefine id) {
-    const Ref<Engine::Scene> scene = TransitionManager::GetScene(id);
-    if (!scene || !scene->IsLoaded()) {
-        return nullptr;
-    }
-    const int layer = Engine::LayerNamed("Environment");
-    for (const std::unique_ptr<GameObject>& object : scene->Root().Children()) {
-        if (object->Layer() == layer && object->GetComponent<AdvBackground>()) {
-            return *object;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 HALVERN_COMMAND(CommandBackgroundActive);
 HALVERN_COMMAND(CommandEnvironmentBlendShape);
@@ -38,8 +20,10 @@ HALVERN_COMMAND(CommandStartCutscene);
 bool CommandBackgroundActive::PlayCommand(TimelinePlayer& player) {
     if (Scene == TransitionManager::Instance()->CurrentSceneId() && player.CurrentBackground()) {
         player.CurrentBackground()->SetActive(IsActive);
-    } else if (const Ref<GameObject> root = FindStageRoot(Scene)) {
-        root->SetActive(IsActive);
+    } else if (const Ref<Engine::Scene> scene = TransitionManager::GetScene(Scene)) {
+        if (const auto root = scene->Find<AdvBackground>(Engine::Search::IncludeInactive)) {
+            root->Object().SetActive(IsActive);
+        }
     }
     return true;
 }

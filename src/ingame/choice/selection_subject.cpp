@@ -21,6 +21,10 @@ std::optional<SelectionSubject> FindChara(CharaID id, float outlineSize) {
         return std::nullopt;
     }
     const Ref<AdvCharaModel> model = chara->Model();
+    if (!chara->Object().IsActiveSelf()) {
+        chara->Enable();
+        model->SetModelAlpha(1.0f);
+    }
     model->SetModelOutlineSize(outlineSize);
 
     SelectionSubject subject{.anchor = chara->Transform(), .aim = chara->Head()};
@@ -44,6 +48,7 @@ std::optional<SelectionSubject> FindProp(PropDefines::PropType type, int index) 
         Log::Error("REALLY OOPS: Selection couldn't get Prop '{0}' object.", index);
         return std::nullopt;
     }
+    prop->SetVisible(true);
     return SelectionSubject{.anchor = prop->AnchorTransform(), .aim = prop->AnchorTransform()};
 }
 
