@@ -50,6 +50,7 @@ void AdvCharaModel::Setup(AdvChara& chara) {
     // One who is first shown without focus would otherwise stand in the skeleton's rest pose.
     m_animator->Step(0.0f);
     SetModelAlpha(_MIN_FADE_ALPHA);
+    ResetOutline();
 }
 
 void AdvCharaModel::OnUpdate(float delta) {
@@ -62,6 +63,10 @@ void AdvCharaModel::OnEndSequence() {
     m_alphaTweener.Dispose();
     m_threasholdTweener.Dispose();
     m_ColorTweener.Dispose();
+    ResetOutline();
+}
+
+void AdvCharaModel::ResetOutline() {
     SetModelOutlineSize(DEFAULT_OUTLINE_SIZE);
     SetModelOutlineColor(ColorDefine::OutlineDay);
 }

@@ -94,6 +94,8 @@ protected:
     bool SettleWithoutForcus() const;
 
 private:
+    void ResetOutline();
+
     std::vector<AdvCharaTextureData> m_textures;
     TextureType m_currentTextureType = TextureType::Normal;
     MaterialCopies m_materials;
