@@ -12,7 +12,7 @@ protected:
     using Mode = Halvern::MainMenuManager::MenuMode;
     static constexpr int SCENARIO = 11900;
 
-    void StartPlay(std::string_view rows = "Text,0 0\nText,1 0\n") {
+    void StartPlay(std::string_view rows = "Text,0 0\nText,0 1\n") {
         m_content.Write("General/ScenarioList.yaml",
                         "{type: ScenarioListData, InfoList: [{Index: 11900, SkipMode: Always}]}");
         WriteScenario(SCENARIO, std::string(OPENING).append(rows).append("EndInGame\n"));

@@ -115,9 +115,9 @@ TEST_F(MenuPanels, AFailedSaveStaysOnThePanel) {
 TEST_F(MenuPanels, TheBacklogHoldsWhatWasPlayedAndDrawsOnlyWhatIsInView) {
     std::string rows = "LogicIfFlag,0 0 1\nText,0 0\nLogicEndIf\n";
     for (int i = 0; i < 20; ++i) {
-        rows += Format("Text,{0} 0\n", 1 + i % 8);
+        rows += Format("Text,0 {0}\n", 1 + i % 8);
     }
-    StartPlay(rows + "Text,9 0\nText,0 0\n");
+    StartPlay(rows + "Text,0 9\nText,0 0\n");
     int played = 1;
     Game().WaitText("Line 1");
     Player().MessageProcessor().OnAddMessageLog().Subscribe(m_owner, [&played] { ++played; });
