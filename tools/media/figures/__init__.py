@@ -17,6 +17,7 @@ LUMINANCE = np.array((0.3, 0.59, 0.11))
 LIGHTINGS = {"Normal": (1, "#ffffff"), "Night": (0.85, "#c4c6ea"), "Room": (1, "#fff0dc"), "Mono": (0, "#ffffff"),
              "Blood": (0.45, "#f2948c")}
 
+OUTLINE = 0.1
 # A face is lit further round than the rest, and its shade is warm.
 FACE_SHADING = {"_ShadeColor": [1.14, 1.04, 1.0, 1], "_ShadeThreshold": -0.2, "_Rim": 0.05}
 
@@ -38,16 +39,19 @@ def generate(content_dir):
 
 def character(figure):
     texture = png_bytes(figure.atlas.pixels())
-    cloth = Material("Body", texture=texture)
-    skin = Material("Face", texture=texture, extras=FACE_SHADING)
-    details = Material("FaceDetails", texture=texture, extras=FACE_SHADING | {"_OutlineScale": 0})
+
+    def material(name, outline_scale, **shading):
+        return Material(name, texture=texture, extras={"_Outline": OUTLINE, "_OutlineScale": outline_scale, **shading})
+
+    cloth, skin = material("Body", 1), material("Face", 1, **FACE_SHADING)
+    details = material("FaceDetails", 0, **FACE_SHADING)
     parts = figure.parts
     meshes = {"body": [(parts["head"] + parts["trunk"] + parts["arms"] + parts["hands"] + parts["legs"], cloth),
-                       (parts["hair"], Material("Hair", texture=texture, extras={"_OutlineScale": 0.9})),
+                       (parts["hair"], material("Hair", 0.9)),
                        (parts["unlined"], details)],
               "face": [([figure.in_place(figure.head.skin)], skin), ([figure.in_place(figure.head.details)], details)],
               "shoes": [(parts["shoes"], cloth)],
-              "lumo": [(parts["lumo"], Material("Lumo", texture=texture, extras={"_OutlineScale": 0.7}))]}
+              "lumo": [(parts["lumo"], material("Lumo", 0.7))]}
     nodes = [Node(name, parts=[(merge(group).scaled(figure.scale), material) for group, material in groups if group])
              for name, groups in meshes.items()]
     return [node for node in nodes if node.parts] + [figure.skeleton.node("Root", figure.scale)]

@@ -14,6 +14,8 @@ SCALE = REFERENCE.build.eye_height / EYE_LEVEL
 BODY_OFFSET = vec(0, -EYE_LEVEL, -0.03)
 # The arms hang higher and further forward than real ones, or the hands would seldom be in view.
 ARMS_OFFSET = vec(0, 0.05 - EYE_LEVEL, 0.05)
+# The avatar has no outline, so it takes more shade to tell the fingers apart.
+SHADING = {"_ShadeThreshold": 0.5, "_ShadeSoftness": 0.4}
 GLOVES = {200: "#a8683c"}  # a second pair of hands, in a colour that the texture already has
 
 LOWERED = Arm((0.17, 1.2, 0.33), (0.6, -1, 0), (-0.3, 0.3, 1), (-0.7, -1, 0), 0.25)
@@ -62,7 +64,7 @@ def write_glow(folder):
 
 def write_parts(folder, person):
     figure = Figure(person, detail=2)
-    material = Material("Avatar", texture=png_bytes(figure.atlas.pixels()))
+    material = Material("Avatar", texture=png_bytes(figure.atlas.pixels()), extras=SHADING)
     stump = figure.plain(lathe([(0, 1.352), (0.03, 1.345), (0.038, 1.315)], 8).moved((0, 0, -0.011)), person.skin)
     body = merge([stump, *figure.parts["trunk"], *figure.parts["legs"], *figure.parts["shoes"]])
     body = replace(body, weights={}).moved(BODY_OFFSET).scaled(SCALE)

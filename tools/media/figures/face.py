@@ -32,10 +32,10 @@ class Face:
     eye_width: float = 0.046
     eye_tilt: float = 0.0  # metres by which the outer corner is raised
     lash: float = 0.0056  # thickness
-    brow: float = 0.0024
+    brow: float = 0.0034  # no less, or it breaks up at the distance of a conversation
     jaw: float = 0.0  # 1 is a grown man's
     blush: float = 0.45
-    smile: float = 0.003
+    smile: float = 0.0038
     has_freckles: bool = False
     has_wrinkles: bool = False
 
@@ -66,8 +66,8 @@ SHAPES = {
     "mouthE": Mood(mouth_open=0.009, mouth_width=0.003),
     "mouthO": Mood(mouth_open=0.014, mouth_width=-0.004, mouth_curve=-0.003),
     "smile": Mood(lid=-0.05, cheek=0.2, brow=0.003, mouth_width=0.005, mouth_open=0.01, mouth_curve=0.005),
-    "angry": Mood(lid=-0.14, lid_slant=0.2, cheek=0.06, iris=0.9, brow=-0.007, brow_slant=0.009, mouth_curve=-0.0065),
-    "sad": Mood(lid=-0.15, lid_slant=-0.14, brow=-0.002, brow_slant=-0.008, mouth_width=-0.002, mouth_curve=-0.0058),
+    "angry": Mood(lid=-0.14, lid_slant=0.2, cheek=0.06, iris=0.9, brow=-0.007, brow_slant=0.009, mouth_curve=-0.0075),
+    "sad": Mood(lid=-0.15, lid_slant=-0.14, brow=-0.002, brow_slant=-0.008, mouth_width=-0.002, mouth_curve=-0.0068),
     "surprised": Mood(lid=0.09, cheek=-0.04, iris=0.76, brow=0.008, mouth_width=-0.004, mouth_open=0.013,
                       mouth_curve=-0.004),
     "shy": Mood(lid=-0.16, lid_slant=-0.06, cheek=0.1, brow_slant=-0.005, mouth_width=-0.003, mouth_open=0.002,
@@ -83,7 +83,7 @@ class Head:
         self._atlas = atlas
         self._skin_colour = skin_colour
         self._lash_colour = mix(shade(hair_colour, 1), "#261a22", 0.78)
-        self._brow_colour = mix(shade(hair_colour, 0.7), "#3a2830", 0.35)
+        self._brow_colour = mix(shade(hair_colour, 0.5), "#7a5248", 0.35)
         slices = SLICES.copy()
         slices[:, 1] += face.jaw * np.array((0, 0.007, 0.009, 0.005, 0, -0.002, -0.001, 0, 0))
         self._slice = PchipInterpolator(slices[:, 0], slices[:, 1:])
@@ -203,24 +203,24 @@ class Head:
             yield self._strip([(root_x - 0.002, root_x + lash * 2), (root_x + 0.002, root_x + lash * 2)],
                               [(root_y + upwards[5], root_y + lash * (0.75 - shut)),
                                (root_y - 0.003 * (1 - shut), root_y + lash * (0.75 - shut))], 0.0012, self._lash_colour)
-        thickness = np.array((0.0002, 0.0012, 0.0015, 0.0012, 0.0002))
+        thickness = np.array((0.0004, 0.0016, 0.002, 0.0018, 0.0006))
         yield self._strip([x[2:]] * 2, [lower[2:] + 0.0003, lower[2:] - thickness], 0.0009,
-                          mix(self._lash_colour, shade(self._skin_colour, 0.4), 0.45))
+                          mix(self._skin_colour, "#9a5a50", 0.5))
 
     def _brow(self, mood):
         s = np.linspace(-1, 1, 5)
         x = 0.044 + 0.023 * s
         y = (EYE_CENTRE[1] + self.face.eye_height * 0.55 + BROW_GAP + mood.brow + 0.0038 * (1 - s * s)
              + (mood.brow_slant + self.face.eye_tilt * 0.7) * s)
-        thickness = self.face.brow * np.array((0.7, 1, 1, 0.75, 0.15))
+        thickness = self.face.brow * np.array((0.85, 1, 1, 0.9, 0.45))
         return self._strip([x, x], [y + thickness, y], 0.0022, self._brow_colour)
 
     def _mouth(self, mood):
         s = np.array((0, 0.45, 0.82, 1))
-        x = s * (0.0125 + 0.003 * self.face.jaw + mood.mouth_width)
+        x = s * (0.0135 + 0.003 * self.face.jaw + mood.mouth_width)
         line = MOUTH_Y + (self.face.smile + mood.mouth_curve) * (s * s - 0.4)
         gap = mood.mouth_open * np.sqrt(1 - s ** 2.4)
-        top, bottom, lip = line + 0.3 * gap, line - 0.7 * gap, 0.0011 - 0.0005 * s * s
+        top, bottom, lip = line + 0.3 * gap, line - 0.7 * gap, 0.0013 - 0.0003 * s * s
         edge = x + 0.0009 * s
         mesh = surface(self.on_skin(np.array([edge, x, x, edge]), np.array([top + lip, top, bottom, bottom - lip]),
                                     0.0014), keep_empty=True)
