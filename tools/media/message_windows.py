@@ -111,14 +111,14 @@ def draw_scrim(path):
         inwards = numpy.clip((1 - numpy.abs(numpy.linspace(-1, 1, count))) / soft_share, 0, 1)
         return inwards * inwards * (3 - 2 * inwards)
 
-    save(path, NIGHT, 0.62 * numpy.outer(falloff(96, 0.5), falloff(256, 0.3)))
+    save(path, NIGHT, 0.76 * numpy.outer(falloff(96, 0.5), falloff(256, 0.3)))
 
 
 def draw_frame(folder):
     """The game multiplies these by the speaker's colour, which leaves the rim bright and the glass dark."""
     with picture(folder / "Frame.png", 128, 196) as pen:
         rounded(pen, 3, 3, 125, 193, 34)
-        fill_downwards(pen, 0, 196, (0.17, 0.2, 0.32, 0.7), (0.06, 0.08, 0.18, 0.82))
+        fill_downwards(pen, 0, 196, (0.17, 0.2, 0.32, 0.6), (0.06, 0.08, 0.18, 0.7))
         stroke(pen, WHITE, 3.5)
 
     with picture(folder / "Tail.png", 96, 60) as pen:

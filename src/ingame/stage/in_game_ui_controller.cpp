@@ -71,7 +71,8 @@ void InGameUIController::SetVisible(bool subtitle, bool guide) {
 }
 
 void InGameUIController::ShowAsConfigured() {
-    SetVisible(Config().DisplaySubTitle.Value(), Config().DisplayGuide.Value());
+    const bool mustShowReport = Scenario().LegacyWait() == TimelinePlayer::WaitMode::Emergency;
+    SetVisible(Config().DisplaySubTitle.Value() || mustShowReport, Config().DisplayGuide.Value());
 }
 
 void InGameUIController::KeepAway() {

@@ -1,5 +1,8 @@
+#include "characters/adv_chara.h"
+#include "characters/characters_manager.h"
 #include "data/game_data.h"
 #include "engine/base/clock.h"
+#include "engine/input/screen.h"
 #include "engine/text/visible_text.h"
 #include "ingame/stage/in_game_manager.h"
 #include "scenario/engine/timeline_player.h"
@@ -186,6 +189,27 @@ TEST_F(ReadingTest, AnEmergencyLineReplacesWhatShowsInAFullPool) {
     EXPECT_TRUE(Sees("the reason"));
     EXPECT_FALSE(Sees("Third."));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(ReadingTest, AnEmergencyLineShowsEvenWithoutSubtitlesAndAfterAProhibition) {
+    Begin({"ProhibitOpenMenu,1,"}, [] { Config().DisplaySubTitle.SetValue(false); });
+    Play("wait 1");
+    InGameManager::Timeline()->EmergencyStop("the reason");
+    Play("wait 1");
+    EXPECT_TRUE(Sees("the reason"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(ReadingTest, ADialogueWindowStartsAtTheSpeakersHeadAtAnyScreenSize) {
+    Begin({"CharaPosition,300 0 0,-1.5 0 5", "CharaOn,0 300,0", "Wait,,1", "Text,0 1,"},
+          [] { Engine::Screen::Resize(800, 600); });
+    Game().WaitUntil([] { return Pool().IsTalking(); }, "the line");
+    Pool().LastWindow()->Data().SetPositionToOrder(0);
+    const auto onScreen = [](const GameObject& object) {
+        return Vector2(Engine::Camera::Main()->WorldToScreenPoint(object.Position()));
+    };
+    const Ref<GameObject> head = CharactersManager::Instance()->GetChara(CharaID::BELCOTE)->Head();
+    EXPECT_LT(glm::distance(onScreen(Pool().LastWindow()->Object()), onScreen(*head)), 3);
 }
 
 TEST_F(ReadingTest, UnderAMenuProhibitionOnlyTheButtonsGo) {
