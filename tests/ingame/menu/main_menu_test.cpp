@@ -31,6 +31,18 @@ TEST_F(MainMenu, BackLeavesOneLevelAtATimeAndTheMenuThenRests) {
     EXPECT_FALSE(Menu().IsEnabled());
 }
 
+TEST_F(MainMenu, OutsidePlayItOpensOnlyAtAPanelAndBackClosesIt) {
+    Boot();
+    Game().Wait(3);
+    Menu().OpenMenu(Mode::Home);
+    EXPECT_FALSE(Menu().IsOpened());
+
+    Menu().OpenMenu(Mode::Config);
+    Play("tap-object MessageSpeed/Choices/Option4\ntap-object BackPlace/Back");
+    EXPECT_EQ(Config().MessageSpeed.Value(), 2);
+    EXPECT_FALSE(Menu().IsOpened());
+}
+
 TEST_F(MainMenu, ProhibitionsHoldUntilTheyAreReset) {
     StartPlay();
     Menu().SetIsProhibitByCommand(true);
