@@ -1,6 +1,7 @@
 #include "characters/chara_change_sequence.h"
 
 #include "core/app/fade_manager.h"
+#include "core/platform/play_area_manager.h"
 #include "data/local_data.h"
 #include "engine/text/world_label.h"
 #include "scenario/engine/special_scene_helper.h"
@@ -35,6 +36,12 @@ void CharaChangeSequence::Start() {
     ShowCurrentChara();
     SceneFader().StartFade(ColorDefine::Black, ColorDefine::TransparentBlack, FADE_SECONDS, false,
                            WhileAlive(&CharaChangeSequence::ChangeChara));
+}
+
+void CharaChangeSequence::LateUpdate() {
+    const GameObject& eyes = PlayAreaManager::Instance()->EyeCamera()->Object();
+    Object().SetPosition(eyes.Position());
+    Object().SetRotation(eyes.Rotation());
 }
 
 void CharaChangeSequence::ChangeChara() {

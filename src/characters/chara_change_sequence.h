@@ -9,7 +9,8 @@ class WorldLabel;
 namespace Halvern {
 
 /// Runs the scene in which the player becomes another character: it fades in on the old name, changes character, shows
-/// the new name for a moment, fades out and ends the scene.
+/// the new name for a moment, fades out and ends the scene. Its object stays at the player's eyes, so that its
+/// children are in view wherever the last scenario left them.
 class CharaChangeSequence : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -20,6 +21,7 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override;
 
     void ChangeChara();
     void ShowCurrentChara() const;

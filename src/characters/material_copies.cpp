@@ -6,7 +6,7 @@
 
 namespace Halvern {
 
-void MaterialCopies::TakeFrom(const GameObject& model) {
+void MaterialCopies::TakeFrom(const GameObject& model, const std::string& nameSuffix) {
     m_renderers = model.GetComponentsInChildren<Engine::Renderer>();
     std::map<std::shared_ptr<Engine::Material>, std::shared_ptr<Engine::Material>> copyOf{{nullptr, nullptr}};
     for (const Ref<Engine::Renderer>& renderer : m_renderers) {
@@ -14,7 +14,7 @@ void MaterialCopies::TakeFrom(const GameObject& model) {
         for (std::shared_ptr<Engine::Material>& slot : slots) {
             if (!copyOf.contains(slot)) {
                 copyOf[slot] = m_copies.emplace_back(slot->Copy());
-                m_copies.back()->SetName(slot->Name() + " (IS)");
+                m_copies.back()->SetName(slot->Name() + nameSuffix);
             }
             slot = copyOf[slot];
         }

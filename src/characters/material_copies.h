@@ -15,7 +15,7 @@ public:
 
     /// Gives copies to the renderers on `model` and its active descendants. Those that shared a material share its
     /// copy.
-    void TakeFrom(const GameObject& model);
+    void TakeFrom(const GameObject& model, const std::string& nameSuffix = {});
     const Materials& All() const { return m_copies; }
 
     void SetRenderersEnabled(bool isEnabled) const;

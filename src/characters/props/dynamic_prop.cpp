@@ -52,7 +52,7 @@ void DynamicProp::OnAwakeInitialize() {
             _propActions[index]->Index = index;
         }
     }
-    m_materials.TakeFrom(Object());
+    m_materials.TakeFrom(Object(), " (IS)");
     _ditherfade.emplace(Object(), m_materials.All());
 }
 

@@ -34,16 +34,8 @@ void Animator::SetBool(std::string_view parameter, bool value) {
     SetParameter(parameter, Kind::Bool, value);
 }
 
-bool Animator::GetBool(std::string_view parameter) {
-    return GetParameter(parameter, Kind::Bool) != 0;
-}
-
 void Animator::SetTrigger(std::string_view parameter) {
     SetParameter(parameter, Kind::Trigger, 1);
-}
-
-void Animator::ResetTrigger(std::string_view parameter) {
-    SetParameter(parameter, Kind::Trigger, 0);
 }
 
 int Animator::LayerIndex(std::string_view name) const {
@@ -63,15 +55,6 @@ std::string_view Animator::StateName(int layer) {
 float Animator::NormalizedTime(int layer) {
     const AnimatorLayer* found = FindLayer(layer);
     return found ? static_cast<float>(found->NormalizedTime()) : 0.0f;
-}
-
-std::optional<int> Animator::NumberOf(std::string_view state) {
-    for (const AnimatorLayer& layer : Running().layers) {
-        if (const AnimatorLayer::State* found = layer.FindState(state)) {
-            return found->number;
-        }
-    }
-    return {};
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {

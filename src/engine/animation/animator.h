@@ -20,10 +20,8 @@ public:
     void SetInteger(std::string_view parameter, int value);
     int GetInteger(std::string_view parameter);
     void SetBool(std::string_view parameter, bool value);
-    bool GetBool(std::string_view parameter);
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view parameter);
-    void ResetTrigger(std::string_view parameter);
 
     /// `NO_LAYER` when there is none of that name.
     int LayerIndex(std::string_view name) const;
@@ -31,8 +29,6 @@ public:
     std::string_view StateName(int layer = 0);
     /// How far that state has played: 1 at the end of its clip, and counting on from there.
     float NormalizedTime(int layer = 0);
-    /// The number by which a state of any layer is chosen.
-    std::optional<int> NumberOf(std::string_view state);
 
     /// Cuts to a state, also when it is the current one. The pose follows at the next step.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);

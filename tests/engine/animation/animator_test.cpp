@@ -176,8 +176,6 @@ TEST_F(AnimatorTest, NumbersTheClipsOfItsSetsByTheirEnding) {
         "{parameters: {motion: int, go: trigger}, layers: {Lips: "
         "{choose: {on: go, by: motion, ending: _line}, states: {shut: {number: 0}}}}}",
         "[Lines]");
-    EXPECT_EQ(m_animator->NumberOf("b_line"), 2);
-    EXPECT_EQ(m_animator->NumberOf("other"), std::nullopt);
     StartMotion(2);
     Step();
     EXPECT_EQ(m_dial->level, 2.0f);

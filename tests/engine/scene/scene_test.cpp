@@ -169,6 +169,7 @@ children:
 
 TEST_F(SceneTest, AFaultyFileGivesOneErrorWithItsLineAndWakesNothing) {
     m_content.Write("Loop.yaml", "children:\n  - prefab: Loop");
+    m_content.Write("Echo.yaml", "include: Echo");
     const std::pair<std::string_view, std::string_view> CASES[] = {
         {"- components: {Lantern: }", "Test.yaml:3: unknown component 'Lantern'"},
         {"- components: {Probe: {numbr: 1}}", "Test.yaml:3: unknown field 'numbr'"},
@@ -179,6 +180,7 @@ TEST_F(SceneTest, AFaultyFileGivesOneErrorWithItsLineAndWakesNothing) {
         {"- position: [1, 2]", "Test.yaml:3: expected a list of 3"},
         {"- colour: red", "Test.yaml:3: unknown key 'colour'"},
         {"- prefab: /etc/passwd", "Test.yaml:3: '/etc/passwd': expected an address inside"},
+        {"- include: Echo", "Echo.yaml:1: an included file cannot include another"},
         {"- prefab: Loop", "Loop.yaml:2: 'Loop' includes itself"},
     };
     for (const auto& [object, expected] : CASES) {
