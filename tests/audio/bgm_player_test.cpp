@@ -162,7 +162,11 @@ TEST_F(BgmPlayerTest, ANewTrackWaitsForTheOldOneToFadeToTheEndOfTheNextBar) {
     Bgm().Play(SINGLE, Layers::Ambient);
     Bgm().Play(OTHER, Layers::Ambient);
     EXPECT_NEAR(LevelAfter(0.375), STEADY_LEVEL / 2, 0.005f);
-    EXPECT_NEAR(LevelAfter(0.5), OTHER_LEVEL, TOLERANCE);
+    for (int frame = 0; frame < 30; ++frame) {
+        Listen(FRAME_SECONDS);
+        EXPECT_TRUE(Bgm().IsPlaying()) << "a frame between the two tracks";
+    }
+    EXPECT_NEAR(LevelAfter(0.1), OTHER_LEVEL, TOLERANCE);
 
     Bgm().Stop(StopMode::Fade);
     Bgm().Play(OTHER, Layers::Ambient);

@@ -156,6 +156,10 @@ void TarvoPlayer::Update() {
         layer.Update(delta);
     });
     FollowBars();
+    if (IsStopped() && !IsPlayingParts()) {
+        // The timer may be a frame behind the fade, and rows run in that frame would miss a reserved track.
+        FinishEndingTrack();
+    }
 }
 
 /// Acts on every bar that has begun since the last frame, however long that was.

@@ -15,13 +15,14 @@ from pathlib import Path
 
 import numpy as np
 
-from .signals import RATE
+from .signals import RATE, band
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 BEATS_PER_BAR = 4
 TICKS_PER_BEAT = 480
 RELEASE_BEATS = 4
 DRUM_CHANNEL = 9
+AUDIBLE_HZ = (30, 18000)
 STEPS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 ACCIDENTALS = {"": 0, "#": 1, "b": -1}
 CHORD_KINDS = {"": (0, 4, 7), "m": (0, 3, 7), "sus": (0, 5, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10),
@@ -171,4 +172,7 @@ def perform(players, passage, bpm):
         subprocess.run(["fluidsynth", "-niq", "-R0", "-C0", "-r", str(RATE), "-o", "synth.dynamic-sample-loading=1",
                         "-T", "raw", "-O", "float", "-E", "little", "-F", raw, SOUND_FONT, midi],
                        check=True, capture_output=True)
-        return np.fromfile(raw, "<f4").reshape(-1, 2).astype(float)
+        sound = np.fromfile(raw, "<f4").reshape(-1, 2).astype(float)
+    # The sound font's pad swings far off centre.
+    has_pad = any(player.instrument == Instrument.WARM_PAD for player in players)
+    return band(sound, *AUDIBLE_HZ) if has_pad else sound
