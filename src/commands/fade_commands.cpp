@@ -26,10 +26,6 @@ void BaseCommandFade::Save(SequenceData::Param& data) const {
     RowWriter(data).Floats(StartColour, EndColour, Duration);
 }
 
-std::string BaseCommandFade::Describe(std::string_view kind) const {
-    return Format("{0}: #{1} -> #{2} ({3:F2} 秒)", kind, StartColour.ToHex(), EndColour.ToHex(), Duration);
-}
-
 bool CommandFadeIn::PlayCommand(TimelinePlayer& player) {
     const float duration = Duration * (player.IsSkipMode() ? DURATION_FACTOR_WHILE_SKIPPING : 1.0f);
     // An end action survives when another fade replaces this one, and must then not release some later command.
@@ -46,6 +42,11 @@ bool CommandFadeIn::PlayCommand(TimelinePlayer& player) {
     }
     player.PrepareOnFirstFade();
     return isInstant;
+}
+
+std::string CommandFadeIn::CreateDescriptionText() const {
+    const std::string_view direction = StartColour.a <= 0.0f ? "イン" : StartColour.a >= 1.0f ? "アウト" : "";
+    return Format("フェード{0} ({1:0.0} 秒)", direction, Duration);
 }
 
 void CommandFadeIn::Save(SequenceData::Param& data) const {

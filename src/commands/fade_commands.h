@@ -16,9 +16,6 @@ public:
     Color EndColour;
     /// In seconds.
     float Duration;
-
-protected:
-    std::string Describe(std::string_view kind) const;
 };
 
 /// Fades the whole screen, and waits for that. The first fade of a scenario also readies its characters.
@@ -28,7 +25,7 @@ public:
     explicit CommandFadeIn(const CommandRow& row) : Command(row), IsDeactivateOnEnd(row.Flag(0, false)) {}
 
     bool PlayCommand(TimelinePlayer& player) override;
-    std::string CreateDescriptionText() const override { return Describe("フェード"); }
+    std::string CreateDescriptionText() const override;
     void Save(SequenceData::Param& data) const override;
 
     bool IsDeactivateOnEnd = false;
@@ -42,7 +39,7 @@ public:
 
     bool PlayCommand(TimelinePlayer& player) override;
     bool UpdateCommand(TimelinePlayer& player, float timeDelta) override;
-    std::string CreateDescriptionText() const override { return Describe("テキスト以外をフェード"); }
+    std::string CreateDescriptionText() const override { return "テキスト以外フェード開始"; }
 };
 
 /// Brings the stage back.
@@ -52,7 +49,7 @@ public:
     using Command::Command;
 
     bool PlayCommand(TimelinePlayer& player) override;
-    std::string CreateDescriptionText() const override { return Describe("テキスト以外のフェードを終了"); }
+    std::string CreateDescriptionText() const override { return "テキスト以外フェード終了"; }
 };
 
 } // namespace Halvern

@@ -181,7 +181,7 @@ def bubble(path, pixels, sign, paper, edge, ink):
 def choice_marks(folder):
     def stroke_lit(pen, width):
         """Gold on a dark edge, to be seen against any stage."""
-        for shade, extra in (((*NIGHT, 0.6), 5), ((*LANTERN, 1), 0)):
+        for shade, extra in (((*NIGHT, 0.8), 7), ((*mix(LANTERN, WHITE, 0.35), 1), 0)):
             pen.set_source_rgba(*shade)
             pen.set_line_width(width + extra)
             pen.stroke_preserve()
@@ -192,10 +192,14 @@ def choice_marks(folder):
         for quarter in range(4):
             pen.new_sub_path()
             pen.arc(0, 0, 100, math.radians(quarter * 90 + 14), math.radians(quarter * 90 + 76))
-        stroke_lit(pen, 8)
+        stroke_lit(pen, 11)
     with picture(folder / "Line.png", 80, 32, fringe=NIGHT) as pen:
         trace(pen, (8, 16), (50, 16), (61, 7), (72, 16), (61, 25), (50, 16))
         stroke_lit(pen, 5)
+    with picture(folder / "Backing.png", 128, 128, fringe=NIGHT) as pen:
+        disc(pen, 64, 64, 62)
+        pen.set_source_rgba(*NIGHT, 0.82)
+        pen.fill()
     with picture(folder / "Prompt.png", 560, 84, fringe=NIGHT) as pen:
         rounded(pen, 3, 3, 557, 81, 39)
         pen.set_source_rgba(*NIGHT, 0.82)

@@ -201,6 +201,9 @@ void SelectionController::Update() {
 
 void SelectionController::UpdateCursors() {
     m_cursors.SetMainVisible(true);
+    for (const Ref<SelectionObject>& target : _selections) {
+        m_cursors.KeepUnderCursor(*target);
+    }
     OrderFirstTwo();
     if (!currentSelectObj) {
         MakeCurrent(_selections.front());

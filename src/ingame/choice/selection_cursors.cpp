@@ -12,6 +12,8 @@ namespace {
 constexpr float CURSOR_SCALE = GameDefine::IsMobile() ? 1.5f : 1.0f;
 /// In screens from the bottom left.
 const Vector2 OFF_SCREEN{-1.0f};
+/// From the eye, in game units.
+constexpr float SELF_TARGET_DISTANCE = 4.0f;
 
 bool IsSelf(const SelectionObject& target) {
     return target.Name().find("SelectionSelfObject") != std::string::npos;
@@ -94,6 +96,15 @@ void SelectionCursors::FadeOut() const {
     }
 }
 
+void SelectionCursors::KeepUnderCursor(const SelectionObject& target) const {
+    if (IsSelf(target)) {
+        const Engine::Camera& eye = *PlayAreaManager::Instance()->EyeCamera();
+        const Vector2 viewport = PositionOf(target) / ScreenSize() + 0.5f;
+        target.Object().SetPosition(eye.ViewportToWorldPoint(Vector3(viewport, SELF_TARGET_DISTANCE)));
+        target.Object().SetRotation(eye.Object().Rotation());
+    }
+}
+
 void SelectionCursors::Place(Engine::RectTransform& cursor, const SelectionObject& target) const {
     cursor.Object().SetLocalScale(Vector3(IsSelf(target) ? cursorFinalSelectionPlayerScaleRate : CURSOR_SCALE));
     cursor.SetAnchoredPosition(PositionOf(target));
@@ -105,8 +116,11 @@ Vector2 SelectionCursors::PositionOf(const SelectionObject& target) const {
     }
     const Vector3 point = PlayAreaManager::Instance()->EyeCamera()->WorldToViewportPoint(MarkedPoint(target));
     const bool isBehindPlayer = point.z <= 0.0f;
-    const Vector2 screenSize = cursorTransform->Object().Parent()->GetComponent<Engine::RectTransform>()->Size();
-    return ((isBehindPlayer ? OFF_SCREEN : Vector2(point)) - 0.5f) * screenSize;
+    return ((isBehindPlayer ? OFF_SCREEN : Vector2(point)) - 0.5f) * ScreenSize();
+}
+
+Vector2 SelectionCursors::ScreenSize() const {
+    return cursorTransform->Object().Parent()->GetComponent<Engine::RectTransform>()->Size();
 }
 
 } // namespace Halvern

@@ -45,6 +45,10 @@ public:
 
     void FadeOut() const;
 
+    /// The player's own cursor stands still on the screen, so its target is moved to where that is tapped. Any other
+    /// target is left alone.
+    void KeepUnderCursor(const SelectionObject& target) const;
+
 private:
     struct Extra {
         Ref<Engine::RectTransform> cursor;
@@ -53,6 +57,8 @@ private:
 
     void Place(Engine::RectTransform& cursor, const SelectionObject& target) const;
     Vector2 PositionOf(const SelectionObject& target) const;
+    /// In the cursors' units.
+    Vector2 ScreenSize() const;
 
     Ref<Engine::RectTransform> cursorTransform;
     /// The player cannot see themselves, so their own option has a fixed place and size.

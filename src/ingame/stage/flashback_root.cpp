@@ -3,7 +3,6 @@
 #include "audio/sound_manager.h"
 #include "characters/characters_manager.h"
 #include "core/app/master_manager.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace Halvern {
@@ -22,7 +21,7 @@ ENGINE_COMPONENT(FlashbackRoot);
 ENGINE_COMPONENT(FlashbackImage);
 
 void FlashbackRoot::Describe(Engine::Fields& fields) {
-    fields("m_imageWindow", m_imageWindow)("m_imageFadeDuration", m_imageFadeDuration);
+    fields("m_imageWindow", m_imageWindow)("m_skyShroud", m_skyShroud)("m_imageFadeDuration", m_imageFadeDuration);
     fields("m_fogFadeDuration", m_fogFadeDuration)("m_fogEndFadeDuration", m_fogEndFadeDuration);
     fields("m_fogStartDistance", m_fogStartDistance)("m_fogEndDistance", m_fogEndDistance);
     fields("m_fogDistanceOnEnd", m_fogDistanceOnEnd)("m_fogColour", m_fogColour);
@@ -52,6 +51,7 @@ void FlashbackRoot::Play(const GameObject& playerRoot, int pictureID, float endD
     MoveFogEnd(endDistance, m_fogFadeDuration, [this, pictureID] { OnFogClosed(pictureID); });
     Object().SetPosition(playerRoot.Position());
     Object().SetRotation(playerRoot.Rotation());
+    SetActive(true);
 }
 
 void FlashbackRoot::ChangeSprite(int pictureID) {
@@ -98,16 +98,24 @@ void FlashbackRoot::RaiseFog() {
 
 void FlashbackRoot::MoveFogEnd(float distance, float seconds, std::function<void()> onEnd) {
     m_fogTween.Dispose();
-    m_fogTween = Engine::StartTween(*this, CurrentFog().end, distance, seconds, [this](float end) {
-        if (m_foggedStage == Engine::Scenes::Active()) {
-            CurrentFog().end = end;
-        }
-    });
+    m_fogTween = Engine::StartTween(*this, CurrentFog().end, distance, seconds, [this](float end) { SetFogEnd(end); });
     m_fogTween.OnComplete(std::move(onEnd));
+}
+
+void FlashbackRoot::SetFogEnd(float distance) const {
+    if (m_foggedStage != Engine::Scenes::Active()) {
+        return;
+    }
+    CurrentFog().end = distance;
+    const float radius = m_skyShroud->Object().LocalScale().x / 2.0f;
+    const float cover = Engine::InverseLerp(m_fogEndDistance, radius, distance);
+    m_skyShroud->OwnMaterial()->SetColor("_Color", m_fogColour.WithAlpha(cover));
+    m_skyShroud->SetEnabled(cover > 0.0f);
 }
 
 void FlashbackRoot::RestoreStageFog() {
     m_fogTween.Dispose();
+    m_skyShroud->SetEnabled(false);
     if (const Ref<Engine::Scene> stage = std::exchange(m_foggedStage, nullptr);
         stage && stage == Engine::Scenes::Active()) {
         CurrentFog() = m_stageFog;
@@ -115,7 +123,6 @@ void FlashbackRoot::RestoreStageFog() {
 }
 
 void FlashbackRoot::OnFogClosed(int pictureID) {
-    SetActive(true);
     if (m_hasImage) {
         m_imageWindow->OnOpen(FindTexture(pictureID), Vector3(0.0f), WINDOW_ID);
         m_imageWindow->OpenDither(m_imageScale, m_imageFadeDuration, [this] { m_isFading = false; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/environment.h"
+#include "engine/render/renderer.h"
 #include "ingame/stage/forcus_up_window.h"
 #include "ingame/stage/preloaded_assets.h"
 
@@ -45,11 +46,14 @@ private:
     void HideCharacters();
     void RaiseFog();
     void MoveFogEnd(float distance, float seconds, std::function<void()> onEnd);
+    void SetFogEnd(float distance) const;
     void RestoreStageFog();
     void OnFogClosed(int pictureID);
     void OnEnd();
 
     Ref<ForcusUpWindow> m_imageWindow;
+    /// Fog spares the sky, so a sphere around the player takes on its colour as the fog closes in.
+    Ref<Engine::Renderer> m_skyShroud;
     // In seconds.
     float m_imageFadeDuration = 0.15f;
     float m_fogFadeDuration = 1.0f;
