@@ -51,14 +51,14 @@ protected:
 
 TEST_F(PropsTest, AScenarioGetsFreshPropsOfWhichOnlyThoseAlwaysShownAreVisible) {
     const Ref<BaseProp> old = Shown(LANTERN);
-    m_props->MakeInstancePropByList({LANTERN, BOOK, 5});
+    m_props->MakeInstancePropByList({LANTERN, BOOK, 99});
     Step();
 
     EXPECT_FALSE(old);
     EXPECT_EQ(m_props->Object().ChildCount(), 2);
     EXPECT_TRUE(m_props->GetPropByIndex(BOOK)->Object().IsActiveInHierarchy());
     EXPECT_FALSE(m_props->GetPropByIndex(LANTERN)->Object().IsActiveInHierarchy());
-    EXPECT_THAT(m_log.TakeErrors(), ElementsAre("Prop OOPS: Prop index '5' is out of range. Scenario:-1"));
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre("Prop OOPS: Prop index '99' is out of range. Scenario:-1"));
 }
 
 TEST_F(PropsTest, AttachedPropsGoWithTheirControllerAndComeBackAfterTheirHolder) {

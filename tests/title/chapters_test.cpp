@@ -54,7 +54,7 @@ TEST_F(ChaptersTest, TheEndOffersToSaveTheNextScenario) {
     StartWith("SceneToChapterEnd,13900");
     Play("wait-text Save the story so far?\ntap-text Yes\ntap-text File 1\nwait 2");
     EXPECT_EQ(GameData::Instance()->FindHeaders().at(1).SequenceID, NEXT);
-    Play("tap-text Back\nwait-text Line 3\ntap-text Menu\nwait-text Settings");
+    Play("wait-text Line 3\ntap-text Menu\nwait-text Settings");
 }
 
 TEST_F(ChaptersTest, TheEndAsksNothingWhenThereIsNothingToLoad) {
