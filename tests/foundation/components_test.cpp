@@ -1,9 +1,14 @@
+#include "engine/animation/animator.h"
 #include "engine/input/screen.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "engine/text/world_label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/components/animation_components.h"
 #include "foundation/components/sensitivity_checker.h"
 #include "foundation/math/rect_transform_extension.h"
 #include "foundation/utility/messaging_system.h"
@@ -34,6 +39,13 @@ TEST_F(SmallComponents, ANarrowScreenWidensTheFieldOfView) {
     EXPECT_EQ(Find<Engine::Camera>()->FieldOfView(), 30);
 }
 
+TEST_F(SmallComponents, ATallScreenKeepsTheWidthOfAWideView) {
+    LoadScene("- {name: Eye, components: {Camera: {m_fieldOfView: 60}, AspectRatioScript: {}}}");
+    Engine::Screen::Resize(1080, 2160);
+    Step();
+    EXPECT_NEAR(Find<Engine::Camera>()->FieldOfView(), 128.06, 0.01);
+}
+
 TEST_F(SmallComponents, ObjectsSwitchThemselvesOffAtTheirMoment) {
     LoadScene(R"(
 - {name: Headset, components: {PlatformActiveSetter: {_isNormal: true}}}
@@ -45,6 +57,73 @@ TEST_F(SmallComponents, ObjectsSwitchThemselvesOffAtTheirMoment) {
     EXPECT_TRUE(FindObject("Phone") && FindObject("First") && FindObject("Second"));
     Step();
     EXPECT_FALSE(FindObject("First") || FindObject("Second"));
+}
+
+TEST_F(SmallComponents, AButtonTakesItsMobilePlaceAndPictures) {
+    LoadScene(R"(
+- name: Go
+  components:
+    RectTransform:
+    UIImage:
+    Button:
+    PlatformPositionSetter: {_normalPosition: [1, 2, 0], _mobilePosition: [30, 40, 0]}
+    PlatformImageController: {mobileSprite: {normal: Textures/System/Bar, select: Textures/System/Emblem}}
+)");
+    Step();
+    EXPECT_EQ(Find<Engine::RectTransform>()->AnchoredPosition(), Vector2(30, 40));
+    EXPECT_EQ(Find<Engine::UIImage>()->ShownSprite()->Address(), "Textures/System/Bar");
+    Engine::PointerEventData pointer;
+    Find<Engine::Button>()->OnPointerEvent(Engine::PointerEventType::Enter, pointer);
+    Step();
+    EXPECT_EQ(Find<Engine::UIImage>()->ShownSprite()->Address(), "Textures/System/Emblem");
+}
+
+TEST_F(SmallComponents, ADropDownComesToTheFrontWithoutItsBlocker) {
+    LoadScene(R"(
+- {name: List, components: {RectTransform: {}, Canvas: {}, DropdownSortingLayer: {_overrideSort: true}}}
+- {name: Blocker, components: {RectTransform: {}, Canvas: {sortingLayer: Front}}}
+)");
+    Step();
+    const Engine::Canvas& list = *FindObject("List")->GetComponent<Engine::Canvas>();
+    EXPECT_TRUE(list.OverridesSorting());
+    EXPECT_EQ(list.Layer(), Engine::SortingLayer::Front);
+    EXPECT_EQ(FindObject("Blocker")->GetComponent<Engine::Canvas>()->Layer(), Engine::SortingLayer::Default);
+}
+
+TEST_F(SmallComponents, AGuideIconStaysBesideTheStartOfItsText) {
+    LoadScene(R"(
+- {name: Text, position: [500, 0, 0], components: {RectTransform: {size: [400, 40]}, Label: {text: i}}}
+- {name: Icon, position: [0, 7, 0], components: {GuideIcon: {target: /Text, space: [-20, 0]}}}
+)");
+    Engine::Label& label = *Find<Engine::Label>();
+    for (const char* text : {"i", "A longer hint"}) {
+        label.SetText(text);
+        Step();
+        const Vector3 start = label.Object().TransformPoint({label.Layout().characters.front().cell.min, 0});
+        EXPECT_LT(glm::distance(FindObject("Icon")->Position(), Vector3(start.x - 20, 7, 0)), 1e-3) << text;
+    }
+}
+
+TEST_F(SmallComponents, AMotionIsChosenByNumberAndHurriedForAPreview) {
+    LoadScene(R"(
+- name: Doll
+  components: {AnimationController: {}, AnimationUpdaterInEditor: {}}
+  children:
+    - name: Body
+      components:
+        Animator:
+          m_controller:
+            parameters: {motion: int, startAnim: trigger}
+            layers:
+              Body:
+                choose: {on: startAnim, by: motion}
+                states: {idle: {number: 0}, rise: {number: 3, curves: {.: {position.y: {0: 0, 2: 5}}}}}
+)");
+    Step();
+    Find<AnimationController>()->SetAnimId(3);
+    Step(4);
+    EXPECT_EQ(Find<Engine::Animator>()->StateName(), "rise");
+    EXPECT_EQ(FindObject("Body")->LocalPosition().y, 5);
 }
 
 TEST_F(SmallComponents, AButtonScaledOutOfSightIsDisabled) {
@@ -99,6 +178,20 @@ TEST_F(SmallComponents, TheAlertComesAndGoesOnlyUnderATargetOfSixty) {
     EXPECT_EQ(label.FontSize(), 99);
     RunAt(64);
     EXPECT_EQ(label.FontSize(), normalSize);
+}
+
+TEST_F(SmallComponents, TheAlertInTheWorldMovesAsideAndBack) {
+    LoadScene(R"(
+- name: Fps
+  position: [1, 0, 0]
+  components: {WorldLabel: {}, FPSCounter3DText: {m_isShowErrorText: true, m_errorPosition: [0, 2, 0]}}
+)");
+    Engine::Application::SetTargetFrameRate(60);
+    RunAt(32);
+    EXPECT_EQ(Find<Engine::WorldLabel>()->Text(), "32");
+    EXPECT_EQ(FindObject("Fps")->Position(), Vector3(0, 2, 0));
+    RunAt(64);
+    EXPECT_EQ(FindObject("Fps")->Position(), Vector3(1, 0, 0));
 }
 
 TEST_F(SmallComponents, AStillHeadIsReportedOnceAWindowHasFilledAndAMovingOneNever) {

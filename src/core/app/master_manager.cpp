@@ -20,9 +20,6 @@ namespace {
 using LayerModes = PlayAreaManager::LayerModes;
 using SceneRef = TransitionManager::SceneRef;
 
-constexpr int AUTO_SAVE_SLOT = 0;
-constexpr int NO_SCENARIO = -1;
-
 TransitionManager& Transitions() {
     return *TransitionManager::Instance();
 }
@@ -157,7 +154,7 @@ void MasterManager::StartScenarioFromFile(int fileIndex) {
 }
 
 void MasterManager::StartScenarioFromAutoSave() {
-    StartScenarioFromFile(AUTO_SAVE_SLOT);
+    StartScenarioFromFile(GameData::INDEX_AUTOSAVE);
 }
 
 void MasterManager::StartScenarioWithFade(int scenarioId) {
@@ -187,7 +184,7 @@ void MasterManager::ExitFade(std::function<void()> onFaded) {
 void MasterManager::ExitInGame(SceneDefine nextScene) {
     if (IsSuperAutoMode()) {
         const int next = LocalData::Instance()->NextScenarioID();
-        StartInGame(next != NO_SCENARIO ? next : DataManager::Instance()->GeneralData().GetNewGameSqid());
+        StartInGame(next != GameDefine::INVALID_VALUE ? next : DataManager::Instance()->GeneralData().GetNewGameSqid());
         return;
     }
     Engine::Guarded([this] { _subjectBeforeEndInGame.Emit(); });
@@ -217,7 +214,7 @@ void MasterManager::AutoSave() {
     if (DataManager::Instance()->GeneralData().GetScenarioInfo(scenarioId).IgnoreFileSave) {
         Log::Info("シナリオ '{0:D5}' はセーブ禁止なのでオートセーブをスキップします", scenarioId);
     } else {
-        SaveGame(AUTO_SAVE_SLOT);
+        SaveGame(GameData::INDEX_AUTOSAVE);
     }
 }
 

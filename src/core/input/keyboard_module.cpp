@@ -10,20 +10,16 @@ using Engine::KeyCode;
 namespace Input = Engine::Input;
 
 /// In the order of InputCode.
+// clang-format off
 constexpr std::array CODE_KEYS{
-    KeyCode::Return,      KeyCode::X,
-    KeyCode::B,           KeyCode::V, // A B X Y
-    KeyCode::Alpha1,      KeyCode::Alpha0,
-    KeyCode::LeftShift,   KeyCode::RightShift, // stick clicks, L R
-    KeyCode::LeftControl, KeyCode::RightControl,
-    KeyCode::F2,          KeyCode::F1, // ZL ZR + -
-    KeyCode::A,           KeyCode::W,
-    KeyCode::D,           KeyCode::S, // the cross
-    KeyCode::A,           KeyCode::W,
-    KeyCode::D,           KeyCode::S, // the left stick
-    KeyCode::J,           KeyCode::I,
-    KeyCode::L,           KeyCode::K, // the right stick
+    KeyCode::Return,      KeyCode::X,            KeyCode::B,         KeyCode::V,          // A B X Y
+    KeyCode::Alpha1,      KeyCode::Alpha0,       KeyCode::LeftShift, KeyCode::RightShift, // stick clicks, L R
+    KeyCode::LeftControl, KeyCode::RightControl, KeyCode::F2,        KeyCode::F1,         // ZL ZR + -
+    KeyCode::A,           KeyCode::W,            KeyCode::D,         KeyCode::S,          // the cross
+    KeyCode::A,           KeyCode::W,            KeyCode::D,         KeyCode::S,          // the left stick
+    KeyCode::J,           KeyCode::I,            KeyCode::L,         KeyCode::K,          // the right stick
 };
+// clang-format on
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "core/platform/play_area_positioner.h"
 
 #include "core/platform/play_area_manager.h"
+#include "foundation/math/transform_extension.h"
 
 namespace Halvern {
 
@@ -28,9 +29,7 @@ void PlayAreaPositioner::AttachPlayArea() {
     PlayAreaManager& rig = *PlayAreaManager::Instance();
     if (!_ignoreParentize) {
         rig.Object().SetParent(Object());
-        rig.Object().SetLocalScale(Vector3(1.0f));
-        rig.Object().SetLocalPosition(Vector3(0.0f));
-        rig.Object().SetLocalRotation(Engine::NO_ROTATION);
+        TransformExtension::ResetLocal(rig.Object());
     } else {
         rig.Object().SetPosition(Object().Position());
         rig.Object().SetRotation(Object().Rotation());

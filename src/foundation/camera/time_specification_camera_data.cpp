@@ -30,10 +30,11 @@ void TimeSpecificationCameraData::TimeSpecificationCameraSettings::Describe(Engi
 }
 
 void TimeSpecificationCameraData::OnLoaded(const Engine::AssetSource& source) {
-    // A track that is written in place has no load of its own to sort it.
     for (const TimeSpecificationCameraSettings& entry : Settings) {
-        if (entry.TimeSpecificationCameraTransforms)
-            entry.TimeSpecificationCameraTransforms->OnLoaded(source);
+        if (!entry.TimeSpecificationCameraTransforms)
+            source.Fail(Format("expected a track for line {0} of scenario {1}", entry.Line, entry.SequenceIndex));
+        // A track that is written in place has no load of its own to sort it.
+        entry.TimeSpecificationCameraTransforms->OnLoaded(source);
     }
 }
 

@@ -27,7 +27,8 @@ public:
     std::vector<TimeSpecificationCameraTransform> Transforms;
 };
 
-/// The scenario lines that start a camera track, in place of any move of their own.
+/// The scenario lines that start a camera track, in place of any move of their own. An entry without a track fails the
+/// load.
 class TimeSpecificationCameraData : public Engine::DataAsset {
 public:
     static constexpr std::string_view ADDRESS = "Assets/Brannock/Data/TimeSpecificationCameraData.asset";

@@ -1,7 +1,6 @@
 #include "foundation/components/platform_setters.h"
 
 #include "core/platform/phone/vr_platform_none.h"
-#include "core/platform/play_area_manager.h"
 #include "data/definitions/game_define.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -36,7 +35,7 @@ const std::shared_ptr<Engine::Sprite>& PlatformImageController::GetSprite(bool i
 }
 
 Ref<VRPlatformNone> PlatformImageController::PlatformNone() {
-    return PlayAreaManager::HasInstance() ? PlayAreaManager::Instance()->InputVR().As<VRPlatformNone>() : nullptr;
+    return VRPlatformNone::Current();
 }
 
 void PlatformImageController::Awake() {

@@ -11,15 +11,20 @@ namespace {
 
 constexpr std::string_view SLIDE_FROM_THE_LEFT = "swipe 0.02 0.5 0.7 0.5 0.3\nwait 1.5";
 
-using MenuInputTest = Testing::GameTest;
+class MenuInputTest : public Testing::GameTest {
+protected:
+    void StartAScenarioThatWaits() {
+        m_content.Write("Tables/SequenceData11000.csv",
+                        "Version,7,,,\nCommandType,DataInt,DataFloat,DataString,Note\nWait,,1000,,\n");
+        m_content.Write("Tables/ScenarioData11000.csv", "Chara,TextJp,TextEg,TextChS,TextChT,Voice\n100,a,a,a,a,\n");
+        Boot();
+        MasterManager::Instance()->StartInGame(11000);
+        Play("wait 2");
+    }
+};
 
 TEST_F(MenuInputTest, TheEdgeSlideClosesTheMenuAndOpensItOnlyWithoutTheGuide) {
-    m_content.Write("Tables/SequenceData11000.csv",
-                    "Version,7,,,\nCommandType,DataInt,DataFloat,DataString,Note\nWait,,1000,,\n");
-    m_content.Write("Tables/ScenarioData11000.csv", "Chara,TextJp,TextEg,TextChS,TextChT,Voice\n100,a,a,a,a,\n");
-    Boot();
-    MasterManager::Instance()->StartInGame(11000);
-    Play("wait 2");
+    StartAScenarioThatWaits();
     Play(SLIDE_FROM_THE_LEFT);
     EXPECT_FALSE(MainMenuManager::Instance()->IsOpened());
 
@@ -28,6 +33,14 @@ TEST_F(MenuInputTest, TheEdgeSlideClosesTheMenuAndOpensItOnlyWithoutTheGuide) {
     EXPECT_TRUE(MainMenuManager::Instance()->IsOpened());
 
     GameData::Instance()->ConfigData().DisplayGuide.SetValue(true);
+    Play(SLIDE_FROM_THE_LEFT);
+    EXPECT_FALSE(MainMenuManager::Instance()->IsOpened());
+}
+
+TEST_F(MenuInputTest, TheEdgeSlideOpensNoMenuInAScenarioThatHasNone) {
+    m_content.Write("Settings/DisableMainMenuSequence.yaml", "{type: DisableMainMenuSequence, sequenceIds: [11000]}");
+    StartAScenarioThatWaits();
+    GameData::Instance()->ConfigData().DisplayGuide.SetValue(false);
     Play(SLIDE_FROM_THE_LEFT);
     EXPECT_FALSE(MainMenuManager::Instance()->IsOpened());
 }

@@ -122,6 +122,12 @@ TEST_F(CameraDirectorTest, ATrackStartsOnePoseAFrameUntilTheNextLine) {
     EXPECT_EQ(Pose().position.x, 3);
 }
 
+TEST_F(CameraDirectorTest, ALineThatNamesNoTrackIsAFaultOfItsFile) {
+    m_content.Write("Trackless.yaml", "{type: TimeSpecificationCameraData, Settings: [{SequenceIndex: 2, Line: 7}]}");
+    EXPECT_FALSE(Engine::Assets::Load<CameraDirector::TrackData>("Trackless"));
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("a track for line 7 of scenario 2")));
+}
+
 TEST_F(CameraDirectorTest, StoppingLeavesNothingRunning) {
     for (const auto& [sequence, line] : {std::pair(1, 2), std::pair(1, 1), std::pair(2, 0)}) {
         director.OnSequence(sequence, line);
