@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include "drive/driver.h"
+#include "support/scratch_options.h"
 
 namespace Halvern {
 namespace {
@@ -11,19 +9,14 @@ namespace {
 constexpr int THREE_ANIMATED_CHARACTERS = 3120;
 
 void HeadlessFrameWithThreeCharacters(benchmark::State& state) {
-    Drive::DriverOptions options;
-    options.launch.dataFolder = std::filesystem::temp_directory_path() / Engine::Format("halvern-bench-{0}", getpid());
-    {
-        Drive::Driver game(options);
-        game.StartScenario(THREE_ANIMATED_CHARACTERS);
-        game.WaitLog("Load Completed");
-        game.Wait(5.0f);
-        for ([[maybe_unused]] const auto frame : state) {
-            game.WaitFrames(1);
-        }
-        game.Quit();
+    const Bench::ScratchOptions options;
+    Drive::Driver game({.launch = options});
+    game.StartScenario(THREE_ANIMATED_CHARACTERS);
+    game.WaitLog("Load Completed");
+    game.Wait(5.0f);
+    for ([[maybe_unused]] const auto frame : state) {
+        game.WaitFrames(1);
     }
-    std::filesystem::remove_all(options.launch.dataFolder);
     state.SetLabel("target: under 300 us");
 }
 BENCHMARK(HeadlessFrameWithThreeCharacters)->Unit(benchmark::kMicrosecond);

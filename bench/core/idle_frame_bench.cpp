@@ -1,23 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "app/program.h"
-#include "drive/driver.h"
+#include "support/scratch_options.h"
 
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / Drive::Driver::FRAMES_PER_SECOND;
 
-/// A data folder that goes with the benchmark.
-struct ScratchOptions : Engine::LaunchOptions {
-    ScratchOptions() {
-        dataFolder = std::filesystem::temp_directory_path() / ("halvern-bench-" + std::to_string(getpid()));
-    }
-    ~ScratchOptions() { std::filesystem::remove_all(dataFolder); }
-};
-
 void EmptyHeadlessFrame(benchmark::State& state) {
-    const ScratchOptions options;
+    const Bench::ScratchOptions options;
     Engine::HeadlessRuntime runtime(Halvern::Program(), options);
     for ([[maybe_unused]] auto frame : state) {
         runtime.Step(FRAME_SECONDS);
@@ -27,7 +18,7 @@ void EmptyHeadlessFrame(benchmark::State& state) {
 BENCHMARK(EmptyHeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 void HeadlessFrameOnTheTitle(benchmark::State& state) {
-    const ScratchOptions options;
+    const Bench::ScratchOptions options;
     Drive::Driver driver({.launch = options});
     driver.SkipSplash();
     driver.Wait(3);

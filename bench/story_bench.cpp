@@ -1,0 +1,155 @@
+// The real story, played by super auto from a new game until it has been through every scenario of it.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "characters/characters_manager.h"
+#include "data/data_manager.h"
+#include "data/game_data.h"
+#include "devtools/debug_manager.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "ingame/stage/in_game_manager.h"
+#include "scenario/engine/timeline_player.h"
+#include "support/allocations.h"
+#include "support/scratch_options.h"
+
+namespace Halvern {
+namespace {
+
+constexpr int LONGEST_STORY_FRAMES = 3 * 60 * 60 * Drive::Driver::FRAMES_PER_SECOND;
+
+/// Unlike the wall clock, it stands still while the driver waits for a loader thread, as a window never does.
+double MainThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+class Playthrough {
+public:
+    Playthrough() {
+        m_game.SkipSplash();
+        DebugManager::Instance()->SetSuperAutoMode(true);
+        m_game.StartScenario(DataManager::Instance()->GeneralData().GetNewGameSqid());
+    }
+
+    Drive::Driver& Game() { return m_game; }
+    bool HasEnded() const { return GameData::Instance()->GetFlag(GameFlags::EndingTrue); }
+
+    /// Calls `frame`, which lets one frame pass, until the true ending.
+    template <typename Frame>
+    void Run(benchmark::State& state, Frame frame) {
+        for (int count = 0; count < LONGEST_STORY_FRAMES && !HasEnded(); ++count) {
+            frame();
+        }
+        if (!HasEnded()) {
+            state.SkipWithError("the story did not reach its true ending");
+        }
+    }
+
+private:
+    Bench::ScratchOptions m_options;
+    Drive::Driver m_game{{.launch = m_options}};
+};
+
+size_t CharactersOnStage() {
+    std::vector<Ref<AdvChara>> characters;
+    if (CharactersManager::HasInstance()) {
+        CharactersManager::Instance()->AddActiveCharaToList(characters);
+    }
+    return characters.size();
+}
+
+const ISequenceCommand* WaitingLine() {
+    const ISequenceCommand* command =
+        InGameManager::HasInstance() ? InGameManager::Timeline()->WaitingCommand().get() : nullptr;
+    return command && command->Type() == CommandTypes::Text ? command : nullptr;
+}
+
+void StoryFramesUndrawn(benchmark::State& state) {
+    for ([[maybe_unused]] const auto run : state) {
+        Playthrough story;
+        const Engine::Owner probe;
+        // Mixing follows the frame, and in a window it is another thread's work.
+        double presentedAt = 0;
+        Engine::OnPhase(Engine::FramePhase::Present).Subscribe(probe, [&] { presentedAt = MainThreadMilliseconds(); });
+        double longest = 0;
+        double crowdedTotal = 0;
+        int crowdedFrames = 0;
+        story.Run(state, [&] {
+            const bool isCrowded = CharactersOnStage() >= 3;
+            const double start = MainThreadMilliseconds();
+            story.Game().WaitFrames(1);
+            longest = std::max(longest, MainThreadMilliseconds() - start);
+            crowdedTotal += isCrowded ? presentedAt - start : 0;
+            crowdedFrames += isCrowded ? 1 : 0;
+        });
+        state.counters["longest_ms"] = longest;
+        state.counters["three_characters_ms"] = crowdedTotal / crowdedFrames;
+    }
+    state.SetLabel("targets: longest under 16 ms, three characters under 0.3 ms");
+}
+BENCHMARK(StoryFramesUndrawn)->Iterations(1)->Unit(benchmark::kSecond);
+
+void StoryFrameWhereNothingHappens(benchmark::State& state) {
+    Playthrough story;
+    story.Game().WaitUntil([] { return CharactersOnStage() >= 2 && WaitingLine(); }, "a conversation");
+    DebugManager::Instance()->SetSuperAutoMode(false);
+    story.Game().TapText("Auto");
+    story.Game().Wait(30);
+    size_t framesThatAllocated = 0;
+    for ([[maybe_unused]] const auto frame : state) {
+        const size_t before = Bench::AllocationCount();
+        story.Game().WaitFrames(1);
+        framesThatAllocated += Bench::AllocationCount() != before ? 1 : 0;
+    }
+    state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
+    state.SetLabel("target: none; the time includes mixing");
+}
+BENCHMARK(StoryFrameWhereNothingHappens)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// The middle of three, since the first picture of anything also uploads it.
+double DrawMilliseconds(Drive::Driver& game) {
+    std::array<double, 3> times{};
+    for (double& time : times) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(game.Capture());
+        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::ranges::sort(times);
+    return times[1];
+}
+
+void ForgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+void StoryLinesDrawn(benchmark::State& state) {
+    for ([[maybe_unused]] const auto run : state) {
+        ForgetPeakMemory();
+        Playthrough story;
+        std::set<std::pair<int, int>> drawn;
+        std::pair<double, std::string> slowest;
+        story.Run(state, [&] {
+            story.Game().WaitFrames(1);
+            const Ref<TimelinePlayer> player = WaitingLine() ? InGameManager::Timeline() : nullptr;
+            if (player && drawn.emplace(player->LoadedScenarioID(), player->SequenceCurrentIndex()).second) {
+                story.Game().Wait(0.5f);
+                slowest = std::max(slowest, {DrawMilliseconds(story.Game()), Engine::Scenes::Active()->Name()});
+            }
+        });
+        state.counters["slowest_ms"] = slowest.first;
+        state.counters["peak_MB"] = static_cast<double>(Engine::Application::Memory().totalReserved) / 1e6;
+        state.SetLabel("targets: under 33 ms at 1280x720, under 300 MB; slowest on " + slowest.second);
+    }
+}
+BENCHMARK(StoryLinesDrawn)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Halvern
