@@ -18,6 +18,7 @@ EDGE, IVORY, AMBER, AMBER_DEEP, WHITE = "#6F82B8", "#F4ECDC", "#F2B24C", "#D9922
 # name: corner radius, fill, edge colour, edge width
 SLICED_SHAPES = {
     "Panel": (22, INK + "F0", EDGE + "70", 1.5),
+    "PanelSolid": (22, INK, EDGE + "70", 1.5),
     "Well": (12, INK_DEEP + "A0", None, 0),
     "Button": (14, INK_RAISED + "F0", EDGE + "90", 1.5),
     "ButtonFocused": (14, INK_LIT, AMBER, 2.5),

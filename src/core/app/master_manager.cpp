@@ -103,6 +103,16 @@ void MasterManager::ToggleBusy(bool isBusy) {
     }
 }
 
+Stream<> MasterManager::WhenIdle() const {
+    if (m_isBusy) {
+        return OnToggleBusyProcess().Filter([](bool isBusy) { return !isBusy; }).First().AsUnit();
+    }
+    return Stream<>([](const Engine::ObserverPtr<>& out) {
+        out->Next();
+        out->Complete();
+    });
+}
+
 void MasterManager::ForceToTitle() {
     StopAllSound(BgmPlayer::StopMode::Immidiate, 0);
     SceneFader().Dispose();

@@ -73,6 +73,8 @@ public:
     Stream<> OnBeforeEndInGame() const { return _subjectBeforeEndInGame; }
     /// Emits `IsBusy` whenever it changes.
     Stream<bool> OnToggleBusyProcess() const { return _subjectToggleBusyProcess; }
+    /// Emits once: at the subscription or, while the application is busy, when that ends.
+    Stream<> WhenIdle() const;
     /// Fires once. By then other managers may have given up their instances.
     Stream<> OnQuitApplication() const { return _subjectQuitApplication; }
     Stream<bool> ReactiveSpoilerMode() const { return _reactiveSpoilerMode; }

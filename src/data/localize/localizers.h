@@ -61,7 +61,7 @@ class LocalizerUIText : public BaseLocalizerComponent {
 public:
     void Describe(Engine::Fields& fields) override;
 
-private:
+protected:
     void ValidateComponent() override;
     void UpdateLocalize(Languages language) override;
 

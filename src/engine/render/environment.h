@@ -30,6 +30,8 @@ public:
     static Atmosphere& Current();
 
     void Describe(Fields& fields) override;
+    /// What it gives its scene, whether or not that is the active one.
+    const Atmosphere& OwnAtmosphere() const { return m_atmosphere; }
 
 protected:
     void Awake() override;

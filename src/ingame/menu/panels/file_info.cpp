@@ -22,11 +22,6 @@ std::string UnreadableText(int marks) {
     return text;
 }
 
-bool CanBeLoaded(const GameFileSave::Header& header) {
-    return !header.IsEmpty && !header.IsCorrupted &&
-           DataManager::Instance()->GeneralData().GetScenarioInfo(header.SequenceID).IsValid();
-}
-
 } // namespace
 
 ENGINE_COMPONENT(FileInfoUI);
@@ -35,6 +30,15 @@ ENGINE_COMPONENT(FileInfoPage);
 std::string FileInfoUI::FormatDateTime(const DateTimeOffset& time) {
     return Format("{0:D4}/{1:D2}/{2:D2} {3:D2}:{4:D2}:{5:D2}", time.Year(), time.Month(), time.Day(), time.Hour(),
                   time.Minute(), time.Second());
+}
+
+bool FileInfoUI::CanBeLoaded(const GameFileSave::Header& header) {
+    return !header.IsEmpty && !header.IsCorrupted &&
+           DataManager::Instance()->GeneralData().GetScenarioInfo(header.SequenceID).IsValid();
+}
+
+std::string FileInfoUI::UnreadableChapter() {
+    return UnreadableText(UNREADABLE_CHAPTER_MARKS);
 }
 
 void FileInfoUI::Describe(Engine::Fields& fields) {
@@ -53,7 +57,7 @@ void FileInfoUI::InitByHeader(const GameFileSave::Header& header, bool isLoad) {
     } else if (header.IsEmpty) {
         Show({}, {}, nullptr);
     } else {
-        Show(UnreadableText(UNREADABLE_CHAPTER_MARKS), UnreadableText(UNREADABLE_DATE_MARKS), nullptr);
+        Show(UnreadableChapter(), UnreadableText(UNREADABLE_DATE_MARKS), nullptr);
     }
     const bool canBeChosen = isLoad ? canBeLoaded : _fileID != GameData::INDEX_AUTOSAVE;
     buttonComponent->ToggleEnabled(canBeChosen);

@@ -14,11 +14,15 @@ class FileInfoUI : public Engine::Component {
 public:
     /// "yyyy/MM/dd HH:mm:ss".
     static std::string FormatDateTime(const DateTimeOffset& time);
+    /// It is a sound save of a known scenario.
+    static bool CanBeLoaded(const GameFileSave::Header& header);
+    /// The marks that stand in for the chapter of a save that cannot be loaded.
+    static std::string UnreadableChapter();
 
     void Describe(Engine::Fields& fields) override;
 
     void SetParentFileMenu(Ref<SubMenuFile> menu) { _fileMenu = std::move(menu); }
-    /// Only a sound save of a known scenario can be loaded; any slot but the autosave's can be saved into.
+    /// Any slot but the autosave's can be saved into.
     void InitByHeader(const GameFileSave::Header& header, bool isLoad);
     const Ref<MenuButtonFloater>& ButtonComponent() const { return buttonComponent; }
     void OnClickUIButton() const;
