@@ -108,6 +108,11 @@ bool SePlayer::IsPlaying2D() const {
     return source && source->IsPlaying();
 }
 
+bool SePlayer::IsPlayingAnyThatEnds() const {
+    const Source source = OrEffectSource(nullptr);
+    return (source && source->IsPlayingToAnEnd()) || std::ranges::any_of(m_se3DSources, &Se3DPlayer::IsPlayingToAnEnd);
+}
+
 float SePlayer::Volume() const {
     return SoundOptions::Volume(&ConfigSave::SeVolume);
 }

@@ -18,6 +18,7 @@ public:
     void Play(const AudioClipPtr& clip, int soundID, float volume, bool isLoop);
     void Stop() { m_audioSource->Stop(); }
     bool IsPlaying() const { return m_audioSource->IsPlaying(); }
+    bool IsPlayingToAnEnd() const { return m_audioSource->IsPlayingToAnEnd(); }
     /// The effect that it was last given.
     int CurrentID() const { return m_currentID; }
 
@@ -58,6 +59,8 @@ public:
     /// Of a scenario's effects.
     bool IsPlayingAny() const;
     bool IsPlaying2D() const;
+    /// Loops do not count.
+    bool IsPlayingAnyThatEnds() const;
 
     void LoadAllSE(const SoundCommands& seList) { m_loader.LoadAll(seList); }
     /// Null unless loaded.

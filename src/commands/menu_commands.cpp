@@ -22,7 +22,7 @@ HALVERN_COMMAND(CommandMenuFixMode);
 bool CommandProhibitOpenMenu::PlayCommand(TimelinePlayer& /*player*/) {
     MainMenuManager& menu = *MainMenuManager::Instance();
     menu.SetIsProhibitByCommand(ToggleFlag);
-    menu.CloseMenu();
+    menu.CloseMenuIfOpen();
     return true;
 }
 

@@ -84,7 +84,7 @@ CommandSceneToChapterEnd::CommandSceneToChapterEnd(const CommandRow& row)
 bool CommandSceneToChapterEnd::PlayCommand(TimelinePlayer& player) {
     MainMenuManager& menu = *MainMenuManager::Instance();
     menu.SetIsProhibitByCommand(true);
-    menu.CloseMenu();
+    menu.CloseMenuIfOpen();
     return BaseCommandSceneTo::PlayCommand(player);
 }
 

@@ -84,7 +84,7 @@ bool CommandWindowThroughEffect::PlayCommand(TimelinePlayer& player) {
 bool CommandMessageForceMode::PlayCommand(TimelinePlayer& player) {
     player.MessageProcessor().ChangeForceMode(TargetMode);
     if (TargetMode == ForceModes::ForceAuto) {
-        MainMenuManager::Instance()->CloseMenu();
+        MainMenuManager::Instance()->CloseMenuIfOpen();
     }
     return true;
 }

@@ -64,13 +64,13 @@ void DebugUIScenario::OnPushLoad() const {
 
 void DebugUIScenario::PageCategory(int diff) {
     const auto count = std::ssize(_instancePage);
-    if (count > 0) {
-        const auto position = std::distance(_instancePage.begin(), _instancePage.find(_subjectPaged.Value())) + diff;
-        _subjectPaged.Emit(std::next(_instancePage.begin(), position < 0       ? count - 1
-                                                            : position < count ? position
-                                                                               : 0)
-                               ->first);
+    if (count == 0) {
+        return;
     }
+    const auto first = _instancePage.begin();
+    const auto wanted = std::distance(first, _instancePage.find(_subjectPaged.Value())) + diff;
+    const auto position = wanted < 0 ? count - 1 : wanted < count ? wanted : 0;
+    _subjectPaged.Emit(std::next(first, position)->first);
 }
 
 void DebugUIScenario::Start() {

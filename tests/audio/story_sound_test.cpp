@@ -207,6 +207,14 @@ WaitSE,,,,)");
     EXPECT_GT(Heard(atGalloway).Level(Ear::Right), 1.5f * Heard(atGalloway).Level(Ear::Left));
 }
 
+TEST_F(StorySoundTest, WaitingForEffectsOutlastsAOneShotButNotTheLoops) {
+    Start("\nPlaySE2D,12 1,1,,\nPlaySE3D,12 1 0,1,,\nPlaySE2D,41 0,1,,\nWaitSE,,,,");
+    const double start = Engine::Audio::Time();
+    Play("tap 0.5 0.5\nwait-text Done");
+    EXPECT_NEAR(Engine::Audio::Time() - start, 3.5, 0.5);
+    EXPECT_TRUE(SoundManager::SE().IsPlayingAny());
+}
+
 TEST_F(StorySoundTest, WaitingForTheEndOfMusicThatNobodyStopsStillEnds) {
     Start("\nPlayBgmSimple,9,1 0,,\nWaitBgmEnd,,,,\nPlayBgm,0 0,,,\nWaitBgmEnd,,,,");
     Play("tap 0.5 0.5\nwait-text Done");

@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include "core/app/fade_manager.h"
 #include "drive/script.h"
+#include "drive/sight.h"
 #include "engine/base/clock.h"
 #include "engine/platform/application.h"
 #include "support/game_test.h"
@@ -56,6 +58,22 @@ TEST_F(DriverTest, ALogWaitLooksOnFromTheLastMatchAndGivesUp) {
     const double start = Engine::Time::UnscaledNow();
     EXPECT_THAT([this] { Play("wait 0\nwait-log ping"); }, ThrowsMessage<StepFailed>(HasSubstr("steps:2: gave up")));
     EXPECT_NEAR(Engine::Time::UnscaledNow() - start, 300, 0.1);
+}
+
+TEST_F(DriverTest, AnOpaqueFaderHidesWhatIsUnderItButNotWhatIsOverIt) {
+    m_content.Write("Tables/ScenarioData00001.csv", "Chara,TextJp,TextEg,TextChS,TextChT,Voice\n100,Hi,Hi,Hi,Hi,\n");
+    m_content.Write("Tables/SequenceData00001.csv", "Version,7\nCommandType,DataInt,DataFloat,DataString\nText,0 0\n");
+    Launch();
+    Play("start 1\nwait-text Hi");
+    const Halvern::FadeManager& faders = *Halvern::FadeManager::Instance();
+    faders.sceneFader->SetColour(Engine::Colors::BLACK);
+    faders.importantFader->SetColour(Engine::Colors::BLACK.WithAlpha(0.5f));
+    EXPECT_TRUE(Sight::SeesText("Hi"));
+    EXPECT_TRUE(Sight::AimAtObject("MenuButton"));
+
+    faders.importantFader->SetColour(Engine::Colors::BLACK);
+    EXPECT_FALSE(Sight::SeesText("Hi"));
+    EXPECT_FALSE(Sight::AimAtObject("MenuButton"));
 }
 
 TEST_F(DriverTest, ALoadReportsEitherWayAndGoesOn) {

@@ -5,7 +5,8 @@
 
 #include "engine/base/math.h"
 
-/// What the driver can see on the screen, found without drawing. Points are screen pixels.
+/// What the driver can see on the screen, found without drawing. Points are screen pixels. What an opaque fader
+/// covers is not seen; whether anything else stands in front is not tested.
 namespace Drive::Sight {
 
 /// Whether a label that a player can see holds the text. A line break in a label reads as a space, or as nothing.

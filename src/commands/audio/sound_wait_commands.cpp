@@ -15,20 +15,8 @@ bool CommandWaitBgmBar::PlayCommand(TimelinePlayer& player) {
     if (duration <= 0.0f) {
         return true;
     }
-    m_waitTimer.emplace(duration);
+    StartTimer(duration);
     return false;
-}
-
-bool CommandWaitBgmBar::UpdateCommand(TimelinePlayer& /*player*/, float timeDelta) {
-    if (!m_waitTimer) {
-        SayOops("I cannot find timer for waiting.");
-        return true;
-    }
-    m_waitTimer->Update(timeDelta);
-    if (m_waitTimer->IsTimeUp()) {
-        m_waitTimer.reset();
-    }
-    return !m_waitTimer;
 }
 
 bool CommandWaitBgmEnd::PlayCommand(TimelinePlayer& /*player*/) {
@@ -49,7 +37,7 @@ bool CommandWaitBgmEnd::UpdateCommand(TimelinePlayer& /*player*/, float /*timeDe
 }
 
 bool CommandWaitSE::UpdateCommand(TimelinePlayer& /*player*/, float /*timeDelta*/) {
-    return !SoundManager::SE().IsPlayingAny();
+    return !SoundManager::SE().IsPlayingAnyThatEnds();
 }
 
 } // namespace Halvern

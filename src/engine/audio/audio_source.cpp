@@ -102,6 +102,10 @@ bool AudioSource::IsPlaying() const {
     return IsClipPlaying() || !std::ranges::all_of(m_oneShots, HasEnded);
 }
 
+bool AudioSource::IsPlayingToAnEnd() const {
+    return (IsClipPlaying() && !m_loop) || !std::ranges::all_of(m_oneShots, HasEnded);
+}
+
 int AudioSource::TimeSamples() const {
     return IsClipPlaying() ? m_voice->SampleAt(Now()) : m_restingSample;
 }

@@ -44,6 +44,8 @@ public:
 
     /// True from the call that plays or schedules something until all of it has ended, stopped or paused.
     bool IsPlaying() const;
+    /// The same, but for a clip that loops.
+    bool IsPlayingToAnEnd() const;
     /// The position in the clip, in its own samples.
     int TimeSamples() const;
     void SetTimeSamples(int sample);

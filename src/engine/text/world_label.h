@@ -14,6 +14,7 @@ public:
 
     Color GetColor() const { return m_color; }
     void SetColor(const Color& color) { m_color = color; }
+    int SortingOrder() const { return m_sortingOrder; }
 
 private:
     Rect TextBox() const override { return {m_size * -0.5f, m_size * 0.5f}; }

@@ -66,8 +66,8 @@ void MainMenuManager::Describe(Engine::Fields& fields) {
     fields("frameBTransform", frameBTransform)("frameBScalerTransform", frameBScalerTransform);
     fields("saveLoadBackgroundCenter", saveLoadBackgroundCenter)("saveLoadBackgroundSize", saveLoadBackgroundSize);
     fields("saveLoadFrameScaleRate", saveLoadFrameScaleRate);
-    fields("homeZ", homeZ)("noteZ", noteZ)("saveloadZ", saveloadZ)("configZ", configZ)("helpZ", helpZ)("titleZ",
-                                                                                                       titleZ);
+    fields("homeZ", homeZ)("noteZ", noteZ)("saveloadZ", saveloadZ);
+    fields("configZ", configZ)("helpZ", helpZ)("titleZ", titleZ);
     m_keyRepeat.Describe(fields);
 }
 
@@ -234,6 +234,12 @@ void MainMenuManager::CloseMenu() {
     BeginClosing();
     PlaySeClose();
     _subjectToggleMenu.Emit(false);
+}
+
+void MainMenuManager::CloseMenuIfOpen() {
+    if (_isOpen) {
+        CloseMenu();
+    }
 }
 
 void MainMenuManager::ForceDisappearMenu() {

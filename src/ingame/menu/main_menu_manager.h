@@ -55,6 +55,8 @@ public:
     /// Both drop an open question without answering it. The second is instant and silent.
     void CloseMenu();
     void ForceDisappearMenu();
+    /// `CloseMenu` sounds and announces a closing even when there is none to be seen.
+    void CloseMenuIfOpen();
     void SetMenuMode(MenuMode mode, bool isDeviceBackButton);
     /// Closes the menu if it was opened at a panel.
     void BackToHome();

@@ -76,7 +76,7 @@ void TimelinePlayer::OnUpdate(float delta) {
     const bool isHeld =
         MasterManager::Instance()->IsBusy() || !InGameManager::IsReadyInGame() || m_wait == WaitMode::Emergency;
     if (m_wait == WaitMode::Loading) {
-        UpdateLoading();
+        StopOnException([this] { UpdateLoading(); });
     } else if (!isHeld) {
         StopOnException([&] { Step(delta); });
     } else if (IsScenarioReserved()) {
@@ -118,7 +118,6 @@ void TimelinePlayer::CheckSkipMode() {
 void TimelinePlayer::EndSkipMode() {
     if (IsSkipMode()) {
         m_messagePlayer->ResetPlayMode();
-        m_messagePlayer->UpdateIndigater();
     }
 }
 

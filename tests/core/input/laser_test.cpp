@@ -1,3 +1,4 @@
+#include "core/app/fade_manager.h"
 #include "core/input/laser/laser_input_module.h"
 #include "core/platform/phone/dummy_hand_mover.h"
 #include "core/platform/phone/vr_platform_none.h"
@@ -41,6 +42,7 @@ protected:
     LaserTest() {
         m_content.Write("Scenes/020MainTitle.yaml", THINGS_TO_TAP);
         Boot();
+        FadeManager::Instance()->sceneFader->SetActive(false);
         Game().WaitFrames(2);
         for (const char* name : {"Centre", "Corner", "Target", "Scenery"}) {
             OnPointer(Find(name), PointerEventType::Click)

@@ -69,6 +69,15 @@ TEST_F(MainMenu, ProhibitionsHoldUntilTheyAreReset) {
     EXPECT_FALSE(Menu().GetProhibitions(Mode::Save));
 }
 
+TEST_F(MainMenu, ACommandClosesItOnlyWhenItIsOpen) {
+    StartPlay("Wait,,3\nProhibitOpenMenu,1\nProhibitOpenMenu,0\nMessageForceMode,4\nMessageForceMode,0\nText,0 0\n");
+    std::vector<bool> toggles;
+    Menu().OnToggleMenu().Subscribe(m_owner, [&](bool isOpen) { toggles.push_back(isOpen); });
+    Menu().OpenMenu(Mode::Home);
+    Play("wait-text Line 0");
+    EXPECT_THAT(toggles, ElementsAre(true, false));
+}
+
 TEST_F(MainMenu, VanishesWhileBusyAndStaysAwayForFortyQuietFrames) {
     StartPlay();
     const auto beBusy = [this] {

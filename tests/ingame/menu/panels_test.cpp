@@ -141,5 +141,23 @@ TEST_F(MenuPanels, TheBacklogHoldsWhatWasPlayedAndDrawsOnlyWhatIsInView) {
     EXPECT_EQ(drawnLines(), "812349");
 }
 
+TEST_F(MenuPanels, TheBacklogLeavesOutWhatAHardSkipPassedOver) {
+    // The skip stops at a finale's choice, after which the same scenario goes on.
+    StartPlay("CharaOn,0 300\nText,0 0\nText,0 1\nSelection,1 1 0 0 300 0 0 0\nProhibitMenuSelection,0 2\nText,0 2\n");
+    Game().WaitText("Line 0");
+    Player().StartHardSkip();
+    Play("wait-no-text Line 0\nwait-text Tap to choose");
+    Player().ReleaseCommandWait();
+    Game().WaitText("Line 2");
+    std::vector<std::string> lines;
+    OpenPanel("Log");
+    for (const auto& panel : Menu().Object().GetComponentsInChildren<BacklogPanel>()) {
+        if (panel->IsPhisicallyVisible()) {
+            lines.push_back(panel->Object().Find("Message")->GetComponent<Engine::Label>()->Text());
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre("Line 0", "Line 2"));
+}
+
 } // namespace
 } // namespace Halvern

@@ -1,10 +1,12 @@
 #include "characters/adv_chara.h"
 #include "characters/characters_manager.h"
 #include "data/game_data.h"
+#include "devtools/debug_manager.h"
 #include "engine/base/clock.h"
 #include "engine/input/screen.h"
 #include "engine/text/visible_text.h"
 #include "ingame/stage/in_game_manager.h"
+#include "ingame/stage/in_game_ui_controller.h"
 #include "scenario/engine/timeline_player.h"
 #include "scenario/messages/message_window.h"
 #include "scenario/messages/message_window_controller.h"
@@ -129,6 +131,35 @@ TEST_F(ReadingTest, ALineThatWasHiddenButNotPagedIsRecovered) {
     Play("wait 3");
     EXPECT_EQ(m_pages, 1);
     Tap();
+    EXPECT_EQ(m_pages, 2);
+}
+
+TEST_F(ReadingTest, SkipModePagesInEveryFrameAndPassesWaitsUntilACommandForbidsIt) {
+    Begin({"Text,0 0,", "Wait,,1000", "WaitInput,,", "Text,0 5,", "Text,0 1,", "MessageForceMode,2,", "Text,0 3,"});
+    Game().WaitText("First.");
+    // The overlay knows only normal and auto play, and would switch back at the end of the frame.
+    InGameUIController::Instance()->SetEnabled(false);
+    Messages().SetPlayMode(PlayModes::Skip);
+    SecondsToPage();
+    EXPECT_TRUE(Messages().IsFinishText());
+    EXPECT_LT(SecondsToPage() + SecondsToPage(), 0.04f);
+
+    Play("wait-text Fourth.\nwait 3");
+    EXPECT_EQ(Messages().CurrentMode(), PlayModes::Normal);
+    EXPECT_EQ(m_pages, 3);
+    EXPECT_FALSE(Sees("Second."));
+}
+
+TEST_F(ReadingTest, SuperAutoReadsOnWhateverTheOverlayAndTheCommandsWant) {
+    Begin({"Text,0 0,", "MessageForceMode,1,", "ProhibitOpenMenu,1,", "Text,0 1,", "ProhibitOpenMenu,0,", "Text,0 3,"});
+    Game().WaitText("First.");
+    DebugManager::Instance()->SetSuperAutoMode(true);
+    Game().WaitText("Fourth.");
+    EXPECT_TRUE(Messages().IsAutoMode());
+
+    DebugManager::Instance()->SetSuperAutoMode(false);
+    Game().Wait(3);
+    EXPECT_FALSE(Messages().IsAutoMode());
     EXPECT_EQ(m_pages, 2);
 }
 

@@ -132,12 +132,11 @@ void SubMenuBacklog::MakeInGameSubscribes() {
         return;
     }
     const Ref<TimelinePlayer> timeline = InGameManager::Timeline();
-    timeline->PreloadRequestedObservable().Subscribe(*timeline,
-                                                     [backlog = Ref(this)](const TimelineDataReader* reader) {
-                                                         backlog->PreMakeBacklog(reader->TextMessageList());
-                                                     });
-    timeline->MessageProcessor().OnAddMessageLog().Subscribe(
-        *timeline, [backlog = Ref(this)](const Line& line) { backlog->AddBacklog(*line); });
+    const Ref<SubMenuBacklog> self(this);
+    timeline->PreloadRequestedObservable().Subscribe(
+        *timeline, [self](const TimelineDataReader* reader) { self->PreMakeBacklog(reader->TextMessageList()); });
+    timeline->MessageProcessor().OnAddMessageLog().Subscribe(*timeline,
+                                                             [self](const Line& line) { self->AddBacklog(*line); });
 }
 
 void SubMenuBacklog::MakeReserveInstances() {
