@@ -12,10 +12,6 @@ constexpr int FOLDER_ID_STEP = 10;
 /// Lines of Averin's that are heard in flashbacks, even while he is the player.
 constexpr std::array<std::string_view, 3> FLASHBACK_VOICES{"AVR_0080", "AVR_0997", "AVR_1059"};
 
-CharaID Named(CharaID speaker) {
-    return GameDefine::IsUnknownChara(speaker) ? GameDefine::UnknownToCharaID(speaker) : speaker;
-}
-
 bool IsVoiced(const CommandText& line) {
     const CharaID owner = VoiceLoader::ConvertCharaID(line.Chara);
     return !line.VoiceFile.empty() &&
@@ -77,7 +73,8 @@ void VoiceLoader::Clear() {
 }
 
 CharaID VoiceLoader::ConvertCharaID(CharaID speaker) {
-    return GameDefine::IsModChara(speaker) ? _MOB_ID : GameDefine::GetOriginalCharaID(Named(speaker));
+    return GameDefine::IsModChara(speaker) ? _MOB_ID
+                                           : GameDefine::GetOriginalCharaID(GameDefine::NamedCharaID(speaker));
 }
 
 std::string VoiceLoader::CreateFilePath(CharaID speaker, std::string_view voiceFile) {
@@ -86,7 +83,7 @@ std::string VoiceLoader::CreateFilePath(CharaID speaker, std::string_view voiceF
     }
     const int folder = GameDefine::IsSpecialChara(speaker)
                            ? Engine::ToInt(GameDefine::ConvertSpecialToNormal(speaker))
-                           : Engine::ToInt(Named(speaker)) / FOLDER_ID_STEP * FOLDER_ID_STEP;
+                           : Engine::ToInt(GameDefine::NamedCharaID(speaker)) / FOLDER_ID_STEP * FOLDER_ID_STEP;
     return Format("Audio/Voice/{0}/{1}", folder, voiceFile);
 }
 

@@ -24,8 +24,7 @@ Ref<GameObject> FrontOfPlayer() {
 } // namespace
 
 void VoicePlayer::PlayVoiceByData(const CommandText& data, bool loop) {
-    const CharaID speaker =
-        GameDefine::IsUnknownChara(data.Chara) ? GameDefine::UnknownToCharaID(data.Chara) : data.Chara;
+    const CharaID speaker = GameDefine::NamedCharaID(data.Chara);
     const Route route = ChooseRoute(data, speaker);
     if (!data.VoiceFile.empty() && !data.IsMonologue()) {
         PlayLine(data, GameDefine::ConvertSpecialToNormal(speaker), route, loop);

@@ -86,7 +86,7 @@ public:
     bool HasInitialLookAt = false;
     bool HasInitialMotion = false;
     bool HasInitialFacial = false;
-    /// Where the character will stand once its running fade has reached its bottom.
+    /// Where the last row that placed the character wants it. During a dip it has yet to get there.
     Vector3 NextPosition{0.0f};
 
 private:

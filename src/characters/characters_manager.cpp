@@ -9,13 +9,9 @@
 namespace Halvern {
 namespace {
 
-CharaID NamedForm(CharaID id) {
-    return GameDefine::IsUnknownChara(id) ? GameDefine::UnknownToCharaID(id) : id;
-}
-
 /// Who is seen to speak a line of that speaker.
 CharaID SpeakerOnStage(CharaID id) {
-    return NamedForm(GameDefine::ConvertSpecialToNormal(id));
+    return GameDefine::NamedCharaID(GameDefine::ConvertSpecialToNormal(id));
 }
 
 } // namespace
@@ -32,7 +28,8 @@ void CharactersManager::Describe(Engine::Fields& fields) {
 
 Ref<AdvChara> CharactersManager::GetChara(CharaID id) const {
     const auto found = std::ranges::find_if(
-        m_characters, [named = NamedForm(id)](const Ref<AdvChara>& chara) { return chara && chara->ID() == named; });
+        m_characters,
+        [named = GameDefine::NamedCharaID(id)](const Ref<AdvChara>& chara) { return chara && chara->ID() == named; });
     return found != m_characters.end() ? *found : nullptr;
 }
 

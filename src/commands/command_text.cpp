@@ -7,18 +7,11 @@
 #include "scenario/messages/message_player.h"
 
 namespace Halvern {
-namespace {
-
-CharaID Named(CharaID speaker) {
-    return GameDefine::IsUnknownChara(speaker) ? GameDefine::UnknownToCharaID(speaker) : speaker;
-}
-
-} // namespace
 
 CommandText::CommandText(CharaID chara, std::string text, int textIndex, std::string voiceFile, int voiceIndex,
                          bool is2DVoice)
     : Chara(chara),
-      CharaType(GameDefine::GetOriginalCharaID(Named(chara))),
+      CharaType(GameDefine::GetOriginalCharaID(GameDefine::NamedCharaID(chara))),
       TextIndex(textIndex),
       VoiceIndex(voiceIndex),
       Text(std::move(text)),
@@ -54,7 +47,8 @@ std::string CommandText::CharaFullName() const {
 
 const Data_Character::Param* CommandText::FindCharacterData() const {
     const bool hasOwnStyle = !IsMonologue() && !GameDefine::IsModChara(Chara);
-    return DataManager::Instance()->CharaTextData().FindDataByID(hasOwnStyle ? Named(Chara) : CharaID::BASE);
+    return DataManager::Instance()->CharaTextData().FindDataByID(hasOwnStyle ? GameDefine::NamedCharaID(Chara)
+                                                                             : CharaID::BASE);
 }
 
 Ref<IChara> CommandText::FindCharacter() const {

@@ -87,6 +87,7 @@ TEST_F(CharaCommandsTest, PlaceAndTurnByThePlayer) {
         SCOPED_TRACE(Engine::EnumName(row.CommandType));
         Row(row.CommandType, row.DataInt, row.DataFloat);
         EXPECT_THAT(PlaceOf(400), IsAt(place));
+        EXPECT_THAT(Chara(400).NextPosition, IsAt(place)) << "where a sound plays while they fade in";
         EXPECT_NEAR(Chara(400).Transform()->EulerAngles().y, yaw, 0.01f);
         EXPECT_FALSE(Chara(400).IsActive());
     }

@@ -2,6 +2,7 @@
 #include "characters/avatar/player_avater.h"
 #include "characters/characters_manager.h"
 #include "characters/props/scene_prop_controller.h"
+#include "core/platform/play_area_manager.h"
 #include "ingame/stage/main_position.h"
 #include "scenario/engine/sequence_command.h"
 #include "support/scenario_test.h"
@@ -12,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int LANTERN = 0, LETTER = 1, KEY = 2;
+constexpr int LANTERN = 0, LETTER = 1, KEY = 2, BOOK = 3;
 
 class PlayerAndPropCommandsTest : public Testing::ScenarioTest {
 protected:
@@ -94,6 +95,23 @@ TEST_F(PlayerAndPropCommandsTest, PropsArePlacedInEachFrameOfReference) {
 
     Prop(LANTERN).SetVisible(false);
     EXPECT_FALSE(belcote->IsRootBoneActive());
+}
+
+TEST_F(PlayerAndPropCommandsTest, PropsFollowTheRigAndACharacterAndMoveOnFromWhereTheyAre) {
+    PlayRows({"CharaOn,0 300,0", "SceneProp,1 0 7 50 0 0 0 0,0 0 0 4 0 0 0 1 1 1",
+              "SceneProp,1 1 7 51 0 1 0 0,0 0 0 2 0 0 0 1 1 1", "SceneProp,1 2 7 30 0 300 0 0,0 1 0 0 0 0 0 1 1 1",
+              "SceneProp,1 3 3 21 0 0 0 0,0 1 2 3 0 0 0 1 1 1", "SceneProp,1 3 3 10 0 0 0 0,0 0 1 0 0 0 0 2 2 2",
+              "CharaPosition,300 0 0,5 0 5", "PlayerRotation,,0 90 0"});
+    Game().WaitText("Line 0");
+
+    const auto missBy = [](int index, const Vector3& place) {
+        return glm::distance(Prop(index).Object().Position(), place);
+    };
+    EXPECT_LT(missBy(LANTERN, MainPosition::CameraTransform()->Position() + Engine::RIGHT * 4.0f), 0.001f);
+    EXPECT_EQ(Prop(LETTER).Object().Parent(), PlayAreaManager::Instance()->RightHandObject()->ThisTransform());
+    EXPECT_LT(missBy(KEY, {6, 0, 5}), 0.001f);
+    EXPECT_LT(missBy(BOOK, {1, 3, 3}), 0.001f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PlayerAvaterBodyはまだ実装されていない！")));
 }
 
 TEST_F(PlayerAndPropCommandsTest, WhatCannotBePlacedIsLeftAloneAndPlayGoesOn) {

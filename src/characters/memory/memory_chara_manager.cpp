@@ -31,12 +31,14 @@ Ref<AdvMemoryChara> MemoryCharaManager::FindChara(CharaID id) const {
 }
 
 Ref<AdvMemoryChara> MemoryCharaManager::FindCharaType(CharaID id) const {
-    return FindChara(GameDefine::IsUnknownChara(id) ? GameDefine::UnknownToCharaID(id) : id);
+    return FindChara(GameDefine::NamedCharaID(id));
 }
 
 void MemoryCharaManager::SetTalkChara(CharaID id) const {
     for (const Ref<AdvMemoryChara>& figure : m_charaList) {
-        IsSamePerson(figure->ID(), id) ? figure->Shake() : figure->StopShake();
+        if (figure) {
+            IsSamePerson(figure->ID(), id) ? figure->Shake() : figure->StopShake();
+        }
     }
 }
 

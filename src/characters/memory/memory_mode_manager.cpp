@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "characters/characters_manager.h"
 #include "core/app/master_manager.h"
+#include "ingame/stage/adv_background_memory.h"
 #include "scenario/engine/timeline_player.h"
 #include "scenario/messages/message_player.h"
 
@@ -16,7 +17,7 @@ MemoryModeManager::MemoryModeManager(TimelinePlayer& timeline) : m_timeline(time
     });
 }
 
-void MemoryModeManager::Play(AdvBackgroundMemory::SpotlightTypes spotlightType) {
+void MemoryModeManager::Play(SpotlightTypes spotlightType) {
     CharactersManager& characters = *CharactersManager::Instance();
     if (!m_isPlaying) {
         m_wasAnimationLimit = characters.IsLimitAnimatableChara();

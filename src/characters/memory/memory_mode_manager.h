@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/memory/adv_background_memory.h"
 #include "characters/memory/memory_chara_manager.h"
+#include "characters/memory/spotlight_types.h"
 
 namespace Halvern {
 
@@ -21,7 +21,7 @@ public:
     void OnScenarioEnd() const {}
 
     /// On a stage that is not a memory stage the mode starts without a spotlight.
-    void Play(AdvBackgroundMemory::SpotlightTypes spotlightType);
+    void Play(SpotlightTypes spotlightType);
     /// Also destroys the figures.
     void End();
     bool IsPlaying() const { return m_isPlaying; }

@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "characters/memory/memory_mode_manager.h"
+#include "ingame/stage/adv_background.h"
 #include "ingame/stage/main_position.h"
 #include "scenario/engine/timeline_player.h"
 

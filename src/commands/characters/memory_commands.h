@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/memory/adv_background_memory.h"
+#include "characters/memory/spotlight_types.h"
 #include "commands/audio/music_commands.h"
 #include "commands/characters/acting_commands.h"
 #include "commands/characters/placement.h"
@@ -11,8 +11,6 @@ class AdvMemoryChara;
 
 class CommandMemoryModeStart : public Command<CommandMemoryModeStart, CommandTypes::MemoryStart> {
 public:
-    using SpotlightTypes = AdvBackgroundMemory::SpotlightTypes;
-
     CommandMemoryModeStart() = default;
     explicit CommandMemoryModeStart(const CommandRow& row) : SpotlightType(row.As(0, SpotlightTypes::Day)) {}
 

@@ -48,8 +48,8 @@ CommandCharaPosition::CommandCharaPosition(const CommandRow& row)
 }
 
 void CommandCharaPosition::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
+    SetNextPosition(chara);
     if (ShouldDip(chara) && glm::distance(chara.Transform()->Position(), Position) >= SAME_PLACE_DISTANCE) {
-        SetNextPosition(chara);
         Dip(chara, [this, &chara] { SetCharaPosition(chara); });
     } else {
         SetCharaPosition(chara);
@@ -128,12 +128,11 @@ CommandCharaCircularPosition::CommandCharaCircularPosition(const CommandRow& row
 }
 
 void CommandCharaCircularPosition::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
-    const Vector3 point = Placement::CirclePoint(Anchor(), Angle, Radius);
+    chara.NextPosition = Placement::CirclePoint(Anchor(), Angle, Radius);
     if (ShouldDip(chara)) {
-        chara.NextPosition = point;
-        Dip(chara, [&chara] { chara.Transform()->SetLocalPosition(chara.NextPosition); });
+        Dip(chara, [&chara, point = chara.NextPosition] { chara.Transform()->SetLocalPosition(point); });
     } else {
-        chara.Transform()->SetPosition(point);
+        chara.Transform()->SetPosition(chara.NextPosition);
     }
 }
 
@@ -204,13 +203,13 @@ std::string CommandCharaTransform::CreateDescriptionText() const {
 }
 
 void CommandCharaTransform::PlayOn(AdvChara& chara, TimelinePlayer& player) {
+    if (IsMove) {
+        chara.NextPosition = Destination(chara);
+    }
     if (ShouldDip(chara)) {
-        if (IsMove) {
-            chara.NextPosition = Destination(chara);
-        }
-        const auto apply = [this, &chara] {
+        const auto apply = [this, &chara, point = chara.NextPosition] {
             if (IsMove) {
-                chara.Transform()->SetPosition(chara.NextPosition);
+                chara.Transform()->SetPosition(point);
             }
             ApplyAllButMove(chara);
         };
@@ -244,9 +243,9 @@ void CommandCharaTransform::ApplyUnseen(AdvChara& chara, bool hasPlayedFirstFade
 
 void CommandCharaTransform::ApplyNow(AdvChara& chara) const {
     if (IsMove && MoveMode == MoveType::ReletivePlayer) {
-        chara.Transform()->SetLocalPosition(Destination(chara));
+        chara.Transform()->SetLocalPosition(chara.NextPosition);
     } else if (IsMove) {
-        chara.Transform()->SetPosition(Destination(chara));
+        chara.Transform()->SetPosition(chara.NextPosition);
     }
     ApplyAllButMove(chara);
 }

@@ -99,6 +99,11 @@ constexpr Id UnknownToCharaID(Id id) {
     return static_cast<Id>(static_cast<int>(id) - CHARA_UNKNOWN_ADJUSTMENT);
 }
 
+/// The id, with a speaker who is not yet named read as who they are.
+constexpr CharaID NamedCharaID(CharaID id) {
+    return IsUnknownChara(id) ? UnknownToCharaID(id) : id;
+}
+
 /// The id, with "nobody" read as the monologue.
 template <AnyCharaID Id>
 constexpr Id GetCharaID(Id id) {

@@ -79,7 +79,7 @@ void CharaTextDataTable::Load() {
 }
 
 const CharaTextDataTable::Row* CharaTextDataTable::FindDataByID(CharaID charaID) const {
-    const CharaID id = GameDefine::IsUnknownChara(charaID) ? GameDefine::UnknownToCharaID(charaID) : charaID;
+    const CharaID id = GameDefine::NamedCharaID(charaID);
     const Row* row = FindRow(Rows(), &Row::id, id);
     if (!row)
         Log::Error("NOT FOUND: CharaID = {0}", id);

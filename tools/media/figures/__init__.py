@@ -1,21 +1,13 @@
 """The cast's models, textures and motions, their memory figures, and the player's body and hands."""
 
-import numpy as np
+from modelling import Material, Node, merge, write_glb
 
-from modelling import Material, Node, merge, png_bytes, rgb, write_glb
-
-from . import avatar
+from . import avatar, lighting
 from .cast import CAST
 from .figure import Figure
 from .memory import memory_figure
 from .motions import MOTIONS, REFERENCE, make_clip
 from .skeleton import EYE_LEVEL
-
-LUMINANCE = np.array((0.3, 0.59, 0.11))
-
-# How each lighting changes a texture: the share of its colour that is kept, and a tint.
-LIGHTINGS = {"Normal": (1, "#ffffff"), "Night": (0.85, "#c4c6ea"), "Room": (1, "#fff0dc"), "Mono": (0, "#ffffff"),
-             "Blood": (0.45, "#f2948c")}
 
 OUTLINE = 0.1
 # A face is lit further round than the rest, and its shade is warm.
@@ -38,10 +30,11 @@ def generate(content_dir):
 
 
 def character(figure):
-    texture = png_bytes(figure.atlas.pixels())
+    texture = lighting.texture(figure)
 
     def material(name, outline_scale, **shading):
-        return Material(name, texture=texture, extras={"_Outline": OUTLINE, "_OutlineScale": outline_scale, **shading})
+        outline = {"_Outline": OUTLINE, "_OutlineScale": outline_scale}
+        return Material(name, texture=texture, extras=lighting.BRIGHTENING | outline | shading)
 
     cloth, skin = material("Body", 1), material("Face", 1, **FACE_SHADING)
     details = material("FaceDetails", 0, **FACE_SHADING)
@@ -59,8 +52,5 @@ def character(figure):
 
 def write_textures(folder, figure):
     folder.mkdir(parents=True, exist_ok=True)
-    pixels = figure.atlas.pixels()
-    grey = (pixels @ LUMINANCE)[..., None]
-    for name, (saturation, tint) in LIGHTINGS.items():
-        lit = (grey + (pixels - grey) * saturation) * rgb(tint)
-        (folder / f"{figure.person.id}{name}.png").write_bytes(png_bytes(lit))
+    for name in lighting.LIGHTINGS:
+        (folder / f"{figure.person.id}{name}.png").write_bytes(lighting.texture(figure, name))

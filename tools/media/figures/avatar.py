@@ -4,8 +4,9 @@ from dataclasses import replace
 
 import numpy as np
 
-from modelling import Material, Node, fan, lathe, merge, mix, png_bytes, vec, write_glb
+from modelling import Material, Node, fan, lathe, merge, mix, vec, write_glb
 
+from . import lighting
 from .figure import Figure
 from .motions import REFERENCE, Arm, Pose, both, make_clip, solve, swing
 from .skeleton import EYE_LEVEL
@@ -64,7 +65,7 @@ def write_glow(folder):
 
 def write_parts(folder, person):
     figure = Figure(person, detail=2)
-    material = Material("Avatar", texture=png_bytes(figure.atlas.pixels()), extras=SHADING)
+    material = Material("Avatar", texture=lighting.texture(figure), extras=lighting.BRIGHTENING | SHADING)
     stump = figure.plain(lathe([(0, 1.352), (0.03, 1.345), (0.038, 1.315)], 8).moved((0, 0, -0.011)), person.skin)
     body = merge([stump, *figure.parts["trunk"], *figure.parts["legs"], *figure.parts["shoes"]])
     body = replace(body, weights={}).moved(BODY_OFFSET).scaled(SCALE)

@@ -54,6 +54,7 @@ class Mood:
     mouth_width: float = 0.0
     mouth_open: float = 0.0
     mouth_curve: float = 0.0
+    grave: float = 0.0  # 1 takes away the smile that the face has at rest
     flush: float = 0.0
 
 
@@ -65,13 +66,15 @@ SHAPES = {
     "mouthU": Mood(mouth_open=0.007, mouth_width=-0.006, mouth_curve=-0.002),
     "mouthE": Mood(mouth_open=0.009, mouth_width=0.003),
     "mouthO": Mood(mouth_open=0.014, mouth_width=-0.004, mouth_curve=-0.003),
-    "smile": Mood(lid=-0.05, cheek=0.2, brow=0.003, mouth_width=0.005, mouth_open=0.01, mouth_curve=0.005),
-    "angry": Mood(lid=-0.14, lid_slant=0.2, cheek=0.06, iris=0.9, brow=-0.007, brow_slant=0.009, mouth_curve=-0.0075),
-    "sad": Mood(lid=-0.15, lid_slant=-0.14, brow=-0.002, brow_slant=-0.008, mouth_width=-0.002, mouth_curve=-0.0068),
-    "surprised": Mood(lid=0.09, cheek=-0.04, iris=0.76, brow=0.008, mouth_width=-0.004, mouth_open=0.013,
-                      mouth_curve=-0.004),
-    "shy": Mood(lid=-0.16, lid_slant=-0.06, cheek=0.1, brow_slant=-0.005, mouth_width=-0.003, mouth_open=0.002,
-                flush=1),
+    "smile": Mood(lid=-0.03, cheek=0.27, brow=0.003, mouth_width=0.005, mouth_open=0.012, mouth_curve=0.006),
+    "angry": Mood(lid=-0.14, lid_slant=0.2, cheek=0.06, iris=0.9, brow=-0.007, brow_slant=0.009, mouth_curve=-0.006,
+                  grave=1),
+    "sad": Mood(lid=-0.15, lid_slant=-0.14, brow=-0.002, brow_slant=-0.008, mouth_width=-0.002, mouth_curve=-0.005,
+                grave=1),
+    "surprised": Mood(lid=0.09, cheek=-0.04, iris=0.76, brow=0.008, mouth_width=-0.004, mouth_open=0.016,
+                      grave=1),
+    "shy": Mood(lid=-0.16, lid_slant=-0.06, cheek=0.1, brow_slant=-0.005, mouth_width=-0.003, mouth_curve=0.002,
+                flush=1.25),
 }
 
 
@@ -218,7 +221,7 @@ class Head:
     def _mouth(self, mood):
         s = np.array((0, 0.45, 0.82, 1))
         x = s * (0.0135 + 0.003 * self.face.jaw + mood.mouth_width)
-        line = MOUTH_Y + (self.face.smile + mood.mouth_curve) * (s * s - 0.4)
+        line = MOUTH_Y + (self.face.smile * (1 - mood.grave) + mood.mouth_curve) * (s * s - 0.4)
         gap = mood.mouth_open * np.sqrt(1 - s ** 2.4)
         top, bottom, lip = line + 0.3 * gap, line - 0.7 * gap, 0.0013 - 0.0003 * s * s
         edge = x + 0.0009 * s

@@ -81,8 +81,8 @@ def wave(t):
 
 
 def point(t):
-    hand = Arm((0.27, 1.26 + 0.004 * swing(t, 2), 0.42), (0.6, -1, 0), (0.2, 0.15, 1), (-0.7, -1, 0), 1, 0)
-    return Pose(right=hand, left=ON_HIP, trunk=(2, -8, 0), head=(0, 8, 2))
+    hand = Arm((0.29, 1.27 + 0.004 * swing(t, 2), 0.29), (0.4, -1, -0.2), (0.55, 0.8, 0.55), (-0.6, -0.3, 1), 1, 0)
+    return Pose(right=hand, left=ON_HIP, trunk=(1, 4, 0), head=(0, 6, 2))
 
 
 def think(t):

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/memory/spotlight_types.h"
 #include "ingame/stage/adv_background.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace Halvern {
 /// The stage of memory mode, whose spotlight tells the time of day.
 class AdvBackgroundMemory : public AdvBackground {
 public:
-    ENGINE_NESTED_ENUM(SpotlightTypes, Day, Evening, Night);
+    using SpotlightTypes = Halvern::SpotlightTypes;
 
     struct TextureData {
         void Describe(Engine::Fields& fields) { fields("Texture", Texture)("Type", Type); }

@@ -1,4 +1,4 @@
-#include "characters/memory/adv_background_memory.h"
+#include "ingame/stage/adv_background_memory.h"
 
 #include "engine/render/renderer.h"
 
