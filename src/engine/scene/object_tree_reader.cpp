@@ -116,11 +116,12 @@ void ObjectTreeReader::Apply(GameObject& object, const Node& node) {
 }
 
 void ObjectTreeReader::Include(GameObject& object, const Node& address) {
-    if (std::exchange(m_isIncluding, true)) {
-        address.Fail("an included file cannot include another");
+    const auto file = address.As<std::string>();
+    if (!m_openIncludes.insert(file).second) {
+        address.Fail(Format("'{0}' includes itself", file));
     }
-    Apply(object, m_included.emplace_back(Store().Open(address.As<std::string>(), ".yaml").ReadYaml()));
-    m_isIncluding = false;
+    Apply(object, m_included.emplace_back(Store().Open(file, ".yaml").ReadYaml()));
+    m_openIncludes.erase(file);
 }
 
 void ObjectTreeReader::ApplyComponent(GameObject& object, const Node& node) {

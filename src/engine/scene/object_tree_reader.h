@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <list>
+#include <set>
 
 namespace Engine {
 
@@ -35,7 +36,8 @@ private:
     std::vector<UnreadFields> m_unread;
     /// Kept until their fields have been read.
     std::list<Node> m_included;
-    bool m_isIncluding = false;
+    /// The addresses of those that are being applied just now.
+    std::set<std::string> m_openIncludes;
     GameObject* m_root = nullptr;
     GameObject* m_current = nullptr;
 };

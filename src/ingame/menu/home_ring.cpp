@@ -28,7 +28,7 @@ void MainMenuButton::ToggleVisible(bool flag) {
 }
 
 void MainMenuButton::Awake() {
-    m_originPos = Object().LocalPosition();
+    m_motion = RingButtonMotion(Object().LocalPosition());
     buttonImage->SetSprite(_spriteNormal);
     UpdateSpriteState();
 }
@@ -41,8 +41,8 @@ void MainMenuButton::Join(MainMenuButtonPositioner& ring, int index) {
     GameObject& target = button->Object();
     OnPointer(target, Type::Enter).Subscribe(*this, [this](const PointerEventData& pointer) { OnFocused(pointer); });
     OnPointer(target, Type::Exit).Subscribe(*this, [this] {
-        if (m_parent->m_focusIndex == m_buttonIndex) {
-            m_parent->m_focusIndex = MainMenuButtonPositioner::NO_BUTTON;
+        if (m_parent->m_motion.focusIndex == m_buttonIndex) {
+            m_parent->m_motion.focusIndex = MainMenuButtonPositioner::NO_BUTTON;
         }
     });
     OnPointer(target, Type::Down).Subscribe(*this, [this](const PointerEventData& pointer) { OnPressed(pointer); });
@@ -51,7 +51,7 @@ void MainMenuButton::Join(MainMenuButtonPositioner& ring, int index) {
 }
 
 void MainMenuButton::OnFocused(const Engine::PointerEventData& pointer) {
-    m_parent->m_focusIndex = m_buttonIndex;
+    m_parent->m_motion.focusIndex = m_buttonIndex;
     if (button->IsInteractable() && !m_isButtonDown) {
         MenuPlatform::VibrateForFocus(pointer);
         MainMenuManager::Instance()->PlaySeSelect();
@@ -89,38 +89,20 @@ void MainMenuButton::UpdateSpriteState() const {
     }
 }
 
-void MainMenuButton::UpdatePosition(float delta) {
-    const MainMenuButtonPositioner& ring = *m_parent;
-    m_titleCount =
-        Engine::MoveTowards(m_titleCount, ring.isTitled && m_isVisible ? 1 : 0, delta * ring._titleFloatSpeed);
-    Object().SetLocalPosition(Engine::Lerp(m_originPos, ring._titleTarget->LocalPosition(), m_titleCount));
-}
-
-void MainMenuButton::UpdateVisualPosition(float delta) {
-    const MainMenuButtonPositioner& ring = *m_parent;
-    float target = 0;
-    if (ring.m_focusIndex != MainMenuButtonPositioner::NO_BUTTON) {
-        const float distance = static_cast<float>(std::abs(ring.m_focusIndex - m_buttonIndex));
-        target = 1 / (2 * distance + 1) - (m_isButtonDown ? ring._buttonDownDist : 0);
-    }
-    m_floatCount = ring.isTitled ? 0 : Engine::Lerp(m_floatCount, target, ring._selectFloatSpeed * delta);
-    visualTrans->SetLocalPosition({0, 0, -m_floatCount * ring._selectFloatDist});
-}
-
-void MainMenuButtonPositioner::Describe(Engine::Fields& fields) {
-    fields("_selectFloatDist", _selectFloatDist)("_selectFloatSpeed", _selectFloatSpeed);
-    fields("_buttonDownDist", _buttonDownDist)("_titleFloatSpeed", _titleFloatSpeed)("_titleTarget", _titleTarget);
+void MainMenuButton::Move(float delta) {
+    Object().SetLocalPosition(m_motion.StepSlide(m_parent->m_motion, m_isVisible, delta));
+    visualTrans->SetLocalPosition(m_motion.StepFloat(m_parent->m_motion, m_buttonIndex, m_isButtonDown, delta));
 }
 
 void MainMenuButtonPositioner::OnUpdate(float delta) {
     for (const Ref<MainMenuButton>& button : m_buttons) {
-        button->UpdatePosition(delta);
-        button->UpdateVisualPosition(delta);
+        button->Move(delta);
     }
 }
 
 void MainMenuButtonPositioner::SetTitle(int id) {
-    isTitled = id != NO_BUTTON;
+    const bool isTitled = id != NO_BUTTON;
+    m_motion.isTitled = isTitled;
     for (const Ref<MainMenuButton>& entry : m_buttons) {
         const bool isAllowed = GetButtonAllowed(*entry);
         entry->ToggleVisible(!isTitled || entry->m_buttonIndex == id);

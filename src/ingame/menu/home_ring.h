@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/updateable_component.h"
 #include "ingame/menu/main_menu_manager.h"
+#include "ingame/menu/widgets/ring_motion.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -33,8 +34,7 @@ private:
     void OnClickButton() const;
     void SetProhibited(bool isProhibited);
     void UpdateSpriteState() const;
-    void UpdatePosition(float delta);
-    void UpdateVisualPosition(float delta);
+    void Move(float delta);
 
     /// The part that floats towards the viewer.
     Ref<GameObject> visualTrans;
@@ -50,22 +50,19 @@ private:
 
     Ref<MainMenuButtonPositioner> m_parent;
     int m_buttonIndex = 0;
-    Vector3 m_originPos{0};
     bool m_isVisible = true;
     bool m_isProhivited = false;
     bool m_isButtonDown = false;
-    /// From 0 to 1: how far it has floated up, and how far it has slid to the title place.
-    float m_floatCount = 0;
-    float m_titleCount = 0;
+    RingButtonMotion m_motion;
 };
 
 /// The home ring: the active `MainMenuButton`s under its object, in order. The one that is pointed at floats up with
 /// its neighbours, and the one whose panel is open slides to the title place while the others hide.
 class MainMenuButtonPositioner : public UpdateableComponent {
 public:
-    static constexpr int NO_BUTTON = -1;
+    static constexpr int NO_BUTTON = RingMotion::NO_BUTTON;
 
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Engine::Fields& fields) override { m_motion.Describe(fields); }
     void OnUpdate(float delta) override;
 
     /// `NO_BUTTON` shows the whole ring, and any other number that is no button's hides it. Also asks anew which modes
@@ -78,17 +75,8 @@ private:
 
     void Initialize() override;
 
-    float _selectFloatDist = 0.15f;
-    /// Per second.
-    float _selectFloatSpeed = 10;
-    float _titleFloatSpeed = 4;
-    /// The share of the float that a press takes away.
-    float _buttonDownDist = 0.05f;
-    Ref<GameObject> _titleTarget;
-
+    RingMotion m_motion;
     std::vector<Ref<MainMenuButton>> m_buttons;
-    int m_focusIndex = NO_BUTTON;
-    bool isTitled = false;
 };
 
 } // namespace Halvern

@@ -180,7 +180,7 @@ TEST_F(SceneTest, AFaultyFileGivesOneErrorWithItsLineAndWakesNothing) {
         {"- position: [1, 2]", "Test.yaml:3: expected a list of 3"},
         {"- colour: red", "Test.yaml:3: unknown key 'colour'"},
         {"- prefab: /etc/passwd", "Test.yaml:3: '/etc/passwd': expected an address inside"},
-        {"- include: Echo", "Echo.yaml:1: an included file cannot include another"},
+        {"- include: Echo", "Echo.yaml:1: 'Echo' includes itself"},
         {"- prefab: Loop", "Loop.yaml:2: 'Loop' includes itself"},
     };
     for (const auto& [object, expected] : CASES) {

@@ -1,0 +1,66 @@
+#include "title/gallery/gallery_manager.h"
+
+#include "audio/sound_manager.h"
+#include "core/app/master_manager.h"
+#include "core/platform/phone/vr_platform_none.h"
+#include "core/platform/play_area_manager.h"
+#include "data/game_data.h"
+#include "foundation/color_define.h"
+#include "title/gallery/menu/gallery_main_menu.h"
+#include "title/gallery/menu/gallery_menu_caller.h"
+
+namespace Halvern {
+namespace {
+
+constexpr float MENU_DELAY_SECONDS = 0.5f;
+constexpr float ACHIEVEMENT_DELAY_SECONDS = 1;
+
+void UnlockAchievement() {
+    PlayAreaManager::Instance()->UnlockAchievement(AchievementDefine::Keys::ACH_VELTRIS_OPEN_GALLERY);
+}
+
+} // namespace
+
+ENGINE_COMPONENT(GalleryTutorialNotify);
+ENGINE_COMPONENT(GalleryManager);
+ENGINE_COMPONENT(GalleryTestInput);
+
+void GalleryTutorialNotify::Describe(Engine::Fields& fields) {
+    SubMenuBase::Describe(fields);
+    fields("_theButton", _theButton)("_menuCaller", _menuCaller)("_mainmenu", _mainmenu);
+}
+
+void GalleryTutorialNotify::SubmenuStart() {
+    _theButton->AcceptedForcusObservable().Subscribe(*this, [this] { PlaySe(&ISoundableMenu::PlaySeSelect); });
+}
+
+void GalleryTutorialNotify::OnCloseMenu() {
+    UnlockAchievement();
+    GameData::Instance()->SetFlag(GameFlags::GalleryTutorialOpened, true);
+    _menuCaller->SetEnableMenuOpen(true);
+    _mainmenu->OpenMenu(GalleryMenuMode::Home);
+}
+
+void GalleryManager::Describe(Engine::Fields& fields) {
+    fields("_menuCaller", _menuCaller)("_tutorial", _tutorial)("_mainmenu", _mainmenu);
+}
+
+void GalleryManager::Start() {
+    MasterManager& master = *MasterManager::Instance();
+    master.SetSpoilerMode(false);
+    PlayAreaManager::Instance()->SetClearColor(ColorDefine::Black);
+
+    const bool hasReadTutorial = GameData::Instance()->GetFlag(GameFlags::GalleryTutorialOpened);
+    _tutorial->SetVisible(!hasReadTutorial);
+    _menuCaller->SetEnableMenuOpen(hasReadTutorial);
+    if (hasReadTutorial) {
+        Engine::AfterSeconds(*this, MENU_DELAY_SECONDS, [this] { _mainmenu->OpenMenu(GalleryMenuMode::Home); });
+        Engine::AfterSeconds(*this, ACHIEVEMENT_DELAY_SECONDS, UnlockAchievement);
+    }
+    // A stage chosen on the way out would fade the view back in.
+    master.OnBeforeExitFade().Subscribe(*this, [this] { _menuCaller->SetEnableMenuOpen(false); });
+
+    SoundManager::Bgm().Play(GameDefine::BGM_ID_GALLERY, BgmPlayer::Layers::Lead);
+}
+
+} // namespace Halvern
