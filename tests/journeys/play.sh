@@ -10,6 +10,7 @@
 #   #: forbid TEXT            no log line may hold TEXT
 #   #: expect-status N        the driver must end with this status
 #   #: expect-file PATH       the data folder must hold this file afterwards
+#   #: corrupt PATH           overwrites this file of the data folder with rubbish before the process starts
 #   #: restart                the steps below run in a new process, on the same data folder
 #
 # Options and content stay in force after a restart; the rest speaks of one process. The driver runs inside the data
@@ -75,6 +76,7 @@ for line in "${lines[@]}"; do
         forbid) forbidden+=("$argument") ;;
         expect-status) expected_status=$argument ;;
         expect-file) expected_files+=("$argument") ;;
+        corrupt) echo "Not a save." >"$work/data/$argument" ;;
         restart) play_process && begin_process "$number" ;;
         *) echo "$journey:$number: unknown directive \"$directive\"" >&2 && exit 2 ;;
     esac

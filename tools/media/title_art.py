@@ -1,4 +1,4 @@
-"""The title's pictures: the game's logo in the colours of each background, and the shades behind the menu.
+"""The title's pictures: the game's logo in the colours of each background, the menu's shades and a sky lantern.
 
 The logo is drawn in canvas units, at two pixels to the unit. Shades are white, for the scene to tint.
 """
@@ -55,6 +55,7 @@ def letters(pen):
 
 
 def polygon(pen, *points):
+    pen.new_sub_path()
     for point in points:
         pen.line_to(*point)
     pen.close_path()
@@ -128,6 +129,17 @@ def logo(top, bottom, ornament, shade):
     return image
 
 
+def sky_lantern():
+    """A paper lantern, brightest over its flame, in its own glow."""
+    y, x = np.mgrid[1:-1:128j, -1:1:128j]
+    half_width = 0.19 + 0.2 * y
+    outside = (np.abs(x / np.maximum(half_width, 0.01)) ** 4 + np.abs(y / 0.27) ** 4) ** 0.25
+    height = np.interp(y, (-0.25, 0.25), (0, 1))[..., None]
+    image = picture(rgba(HALO), 0.75 * np.clip(1 - np.hypot(x, y), 0, 1) ** 2.2)
+    image.alpha_composite(picture((1 - height) * rgba("#FFF7D0") + height * rgba("#FFA040"), (1 - outside) * 12))
+    return image
+
+
 def fading_to_the_right(solid_share):
     way = np.interp(np.linspace(0, 1, 512), (solid_share, 1), (1, 0))
     return picture(rgba("#FFFFFF"), np.tile(way * way * (3 - 2 * way), (4, 1)))
@@ -139,3 +151,5 @@ def generate(content_dir):
     for name, colours in LOGOS.items():
         logo(*colours).save(folder / f"{name}.png", optimize=True)
     fading_to_the_right(0).save(folder / "Fade.png", optimize=True)
+    fading_to_the_right(0.3).save(folder / "Shade.png", optimize=True)
+    sky_lantern().save(folder / "SkyLantern.png", optimize=True)

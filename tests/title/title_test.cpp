@@ -1,0 +1,163 @@
+#include "core/app/master_manager.h"
+#include "core/app/transition_manager.h"
+#include "data/game_data.h"
+#include "data/local_data.h"
+#include "engine/platform/application_state.h"
+#include "engine/render/environment.h"
+#include "support/game_test.h"
+#include "title/main_title_manager.h"
+#include "title/menu/title_menu_controller.h"
+
+namespace Halvern {
+namespace {
+
+using Type = TitleMenuController::TitleMenuType;
+
+constexpr int LISTED_SCENARIO = 11000;
+constexpr int UNLISTED_SCENARIO = 12345;
+
+class TitleTest : public Testing::GameTest {
+protected:
+    /// The title of a player who has earned these flags, and whose autosave names that scenario.
+    void BootWith(std::initializer_list<GameFlags> flags, std::optional<int> autosave = LISTED_SCENARIO) {
+        Boot();
+        for (const GameFlags flag : flags) {
+            Data().SetFlag(flag, true);
+        }
+        if (autosave) {
+            LocalData::Instance()->SetNextScenarioID(*autosave);
+            ASSERT_TRUE(Data().Save(GameData::INDEX_AUTOSAVE));
+        }
+        Boot();
+        Game().Wait(1);
+    }
+
+    static GameData& Data() { return *GameData::Instance(); }
+    static bool IsLoaded(SceneDefine scene) { return static_cast<bool>(TransitionManager::GetScene(scene)); }
+    static TitleMenuController& Menu() {
+        return *Engine::Scenes::FindObject("Column")->GetComponentInParent<TitleMenuController>();
+    }
+    static bool Offers(Type type) { return MenuArrangement::IsValidButton(Menu().GetSelectButton(type)); }
+};
+
+TEST_F(TitleTest, TheLastRowThatMatchesChoosesTheBackgroundWhichGoesWithTheTitle) {
+    BootWith({});
+    EXPECT_TRUE(IsLoaded(SceneDefine::aTitleBack));
+    EXPECT_FALSE(MasterManager::Instance()->IsSpoilerMode());
+    const Color dusk = Engine::Environment::Current().lightColor;
+
+    BootWith({GameFlags::EndingNormal, GameFlags::EndingTrue});
+    EXPECT_TRUE(IsLoaded(SceneDefine::cTitleBack));
+    EXPECT_FALSE(IsLoaded(SceneDefine::bTitleBack));
+    EXPECT_TRUE(MasterManager::Instance()->IsSpoilerMode());
+    EXPECT_NE(Engine::Environment::Current().lightColor, dusk);
+
+    MainTitleManager::Instance()->ReserveBonusScene(SceneDefine::EndProto);
+    Game().WaitScene("EndProto");
+    EXPECT_FALSE(IsLoaded(SceneDefine::cTitleBack));
+    EXPECT_FALSE(IsLoaded(SceneDefine::InGame));
+}
+
+TEST_F(TitleTest, ATitleThatIsLeftWhileItsBackgroundLoadsLeavesNoneBehind) {
+    Launch();
+    Game().WaitUntil([] { return IsLoaded(SceneDefine::aTitleBack); }, "the background's load");
+    TransitionManager::Instance()->ChangeActiveSceneAsync(SceneDefine::Blank);
+    Game().Wait(1);
+    EXPECT_FALSE(IsLoaded(SceneDefine::aTitleBack));
+}
+
+TEST_F(TitleTest, TheMenuTakesNoTapsWhileItIsLeft) {
+    BootWith({}, std::nullopt);
+    Play("tap-text New Game\ntap-text Language");
+    EXPECT_FALSE(Menu().IsOpenedSubMenu(Type::Language));
+}
+
+TEST_F(TitleTest, TheSkipNoticeStandsInForTheStoryButtonsOnce) {
+    BootWith({GameFlags::EndingNormal});
+    EXPECT_FALSE(Offers(Type::NewGame));
+    EXPECT_FALSE(Offers(Type::Continue));
+    Play("tap-object SkipNotify\ntap-text Resume the story\nwait-log Start Loading scenario '11000'");
+
+    BootWith({});
+    EXPECT_FALSE(Offers(Type::SkipNotify));
+    EXPECT_TRUE(Offers(Type::Continue));
+}
+
+TEST_F(TitleTest, AnAutosaveOfAnUnlistedScenarioStartsNothing) {
+    BootWith({GameFlags::EndingNormal}, UNLISTED_SCENARIO);
+    Play("tap-object SkipNotify\ntap-text Resume the story\nwait-text New Game\nwait 1");
+    EXPECT_TRUE(Data().GetFlag(GameFlags::SkipNoifyShowed));
+
+    Play("tap-text Continue\ntap-object Box/Autosave\nwait 4");
+    EXPECT_TRUE(MasterManager::Instance()->IsTitleScene());
+    EXPECT_EQ(CountLogged("Start Loading scenario"), 0);
+}
+
+TEST_F(TitleTest, BackClosesTheQuestionBeforeTheSubMenu) {
+    BootWith({});
+    Play("tap-text Load\ntap-text Auto Save\nwait 0.5");
+    Menu().OnPressBackButton();
+    EXPECT_FALSE(Menu().IsOpenedConfirm());
+    EXPECT_TRUE(Menu().IsOpenedSubMenu(Type::Load));
+    Play("wait 0.5\ntap-text Back");
+    EXPECT_FALSE(Menu().IsOpenedAnySubMenu());
+}
+
+TEST_F(TitleTest, AButtonsLookSettlesWhileItIsCurrentBesideAnothersSubMenu) {
+    BootWith({});
+    Play("tap-text Load\nwait 1\nhold 0.12 0.485 1");
+    ASSERT_TRUE(Menu().IsOpenedSubMenu(Type::Load));
+    EXPECT_EQ(CountLogged("Chapters:OnForcus"), 1);
+}
+
+TEST_F(TitleTest, RevealedChaptersCannotBeChosen) {
+    BootWith({GameFlags::Route1Chapter1, GameFlags::CompleteChapter1_1, GameFlags::EndingNormal,
+              GameFlags::SkipNoifyShowed});
+    Play("tap-text Chapters\ntap-text ???\nwait 0.5");
+    EXPECT_FALSE(Menu().IsOpenedConfirm());
+    Play("tap-text 1. ");
+    EXPECT_TRUE(Menu().IsOpenedConfirm());
+}
+
+TEST_F(TitleTest, TheLanguageIsSavedOnlyAfterAChoice) {
+    BootWith({});
+    Play("tap-text Language\ntap-text English\ntap-text Back");
+    EXPECT_EQ(CountLogged("Config Saved!"), 0);
+    Play("tap-text Language\ntap-text 日本語\ntap-text 戻る\ntap-text 言語\ntap-text 戻る");
+    EXPECT_EQ(CountLogged("Config Saved!"), 1);
+}
+
+TEST_F(TitleTest, LinksOpenOnlyWhileShownAndOnline) {
+    BootWith({});
+    Play("tap-text Privacy Policy");
+    EXPECT_EQ(CountLogged("halvern.example/privacy"), 1);
+
+    Play("tap-text Continue\nwait 0.5\ntap 0.775 0.96\ntap-text Back");
+    EXPECT_EQ(CountLogged("halvern.example/privacy"), 1);
+
+    dynamic_cast<Engine::HeadlessSystem&>(*Engine::Service<Engine::ApplicationState>().system).SetOnline(false);
+    Play("tap-text Licences\nwait 1\nwait-text check your connection\ntap-text Load\nwait-no-text your connection");
+    EXPECT_EQ(CountLogged("halvern.example/licences"), 0);
+    EXPECT_FALSE(Menu().IsOpenedAnySubMenu());
+}
+
+TEST_F(TitleTest, TheStoreAndQuitAskFirst) {
+    BootWith({});
+    EXPECT_FALSE(Offers(Type::Store) || Offers(Type::Quit));
+    Menu().OnSelectMenu(Type::Store);
+    Play("tap-text Yes\nwait-log No Store Page can be shown.\nwait 0.5");
+    EXPECT_FALSE(Menu().IsOpenedAnySubMenu());
+
+    Menu().OnSelectMenu(Type::Quit);
+    Play("tap-text Yes\nwait-log QuitGame");
+    EXPECT_EQ(Engine::Service<Engine::ApplicationState>().exitStatus, 0);
+}
+
+TEST_F(TitleTest, TheSimpleTitleStartsItsScenarioAtATap) {
+    BootWith({});
+    TransitionManager::Instance()->ChangeActiveSceneAsync(SceneDefine::Title);
+    Play("wait-text Tap to begin\nwait 1\ntap 0.5 0.5\nwait-log Start Loading scenario '11000'");
+}
+
+} // namespace
+} // namespace Halvern
