@@ -62,6 +62,11 @@ void Driver::Record(LogKind kind, std::string_view text) {
     }
 }
 
+std::vector<Driver::LogLine> Driver::TakeLogLines() {
+    m_searched = {};
+    return std::exchange(m_log, {});
+}
+
 void Driver::Wait(float seconds) {
     WaitFrames(FramesIn(seconds));
 }

@@ -83,8 +83,11 @@ public:
 
     /// Quits as closing the window does, and answers the game's exit status.
     int Quit();
+    bool HasQuit() const { return m_runtime.IsQuitting(); }
 
     const std::vector<LogLine>& LogLines() const { return m_log; }
+    /// Hands over the lines so far, and forgets them.
+    std::vector<LogLine> TakeLogLines();
 
 private:
     struct LogPosition {

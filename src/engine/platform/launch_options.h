@@ -11,6 +11,8 @@ namespace Engine {
 
 /// What the person who starts the program may choose.
 struct LaunchOptions {
+    /// Stands in for the bundled content, unless it is empty.
+    std::filesystem::path contentFolder;
     /// Folders laid over the bundled content; the last one wins.
     std::vector<std::filesystem::path> contentOverlays;
     /// The persistent data path. Empty stands for the user's data folder.

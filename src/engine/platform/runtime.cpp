@@ -12,7 +12,8 @@ namespace Engine {
 namespace {
 
 std::vector<std::filesystem::path> ContentFolders(const LaunchOptions& options) {
-    std::vector<std::filesystem::path> folders{BundledContentFolder()};
+    std::vector<std::filesystem::path> folders{options.contentFolder.empty() ? BundledContentFolder()
+                                                                             : options.contentFolder};
     folders.insert(folders.end(), options.contentOverlays.begin(), options.contentOverlays.end());
     return folders;
 }
