@@ -16,6 +16,11 @@ using Type = TitleMenuController::TitleMenuType;
 constexpr int LISTED_SCENARIO = 11000;
 constexpr int UNLISTED_SCENARIO = 12345;
 
+// For taps that should have no effect, which the driver would not make by a button's text.
+const Vector2 LOAD_BUTTON{0.12f, 0.375f};
+const Vector2 CHAPTERS_BUTTON{0.12f, 0.48f};
+const Vector2 PRIVACY_LINK{0.775f, 0.96f};
+
 class TitleTest : public Testing::GameTest {
 protected:
     /// The title of a player who has earned these flags, and whose autosave names that scenario.
@@ -68,8 +73,9 @@ TEST_F(TitleTest, ATitleThatIsLeftWhileItsBackgroundLoadsLeavesNoneBehind) {
 
 TEST_F(TitleTest, TheMenuTakesNoTapsWhileItIsLeft) {
     BootWith({}, std::nullopt);
-    Play("tap-text New Game\ntap-text Language");
-    EXPECT_FALSE(Menu().IsOpenedSubMenu(Type::Language));
+    Play("tap-text New Game");
+    Game().Tap(LOAD_BUTTON);
+    EXPECT_FALSE(Menu().IsOpenedSubMenu(Type::Load));
 }
 
 TEST_F(TitleTest, TheSkipNoticeStandsInForTheStoryButtonsOnce) {
@@ -105,7 +111,9 @@ TEST_F(TitleTest, BackClosesTheQuestionBeforeTheSubMenu) {
 
 TEST_F(TitleTest, AButtonsLookSettlesWhileItIsCurrentBesideAnothersSubMenu) {
     BootWith({});
-    Play("tap-text Load\nwait 1\nhold 0.12 0.485 1");
+    Game().Tap(LOAD_BUTTON);
+    Game().Wait(1);
+    Game().Hold(CHAPTERS_BUTTON, 1);
     ASSERT_TRUE(Menu().IsOpenedSubMenu(Type::Load));
     EXPECT_EQ(CountLogged("Chapters:OnForcus"), 1);
 }
@@ -129,14 +137,18 @@ TEST_F(TitleTest, TheLanguageIsSavedOnlyAfterAChoice) {
 
 TEST_F(TitleTest, LinksOpenOnlyWhileShownAndOnline) {
     BootWith({});
-    Play("tap-text Privacy Policy");
+    Game().Tap(PRIVACY_LINK);
     EXPECT_EQ(CountLogged("halvern.example/privacy"), 1);
 
-    Play("tap-text Continue\nwait 0.5\ntap 0.775 0.96\ntap-text Back");
+    Play("tap-text Continue\nwait 0.5");
+    Game().Tap(PRIVACY_LINK);
+    Play("tap-text Back");
     EXPECT_EQ(CountLogged("halvern.example/privacy"), 1);
 
     dynamic_cast<Engine::HeadlessSystem&>(*Engine::Service<Engine::ApplicationState>().system).SetOnline(false);
-    Play("tap-text Licences\nwait 1\nwait-text check your connection\ntap-text Load\nwait-no-text your connection");
+    Play("tap-text Licences\nwait 1\nwait-text check your connection");
+    Game().Tap(LOAD_BUTTON);
+    Game().WaitNoText("check your connection");
     EXPECT_EQ(CountLogged("halvern.example/licences"), 0);
     EXPECT_FALSE(Menu().IsOpenedAnySubMenu());
 }
