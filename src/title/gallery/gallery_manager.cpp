@@ -2,7 +2,6 @@
 
 #include "audio/sound_manager.h"
 #include "core/app/master_manager.h"
-#include "core/platform/phone/vr_platform_none.h"
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "foundation/color_define.h"

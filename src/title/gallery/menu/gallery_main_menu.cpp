@@ -70,12 +70,16 @@ void UIGalleryMainMenu::MakeSubscribes() {
     master->OnBeforeStartInGame().Subscribe(*this, [this] { ResetProhibitions(); });
     master->OnBeforeEndInGame().Subscribe(*this, [this] { ResetProhibitions(); });
 
-    GameLogic::Instance()->UpdateObservable().Subscribe(*this, [this] {
+    UpdateObserbable().Subscribe(*this, [this] {
         if (IsEnabled()) {
             _isOpen ? OnUpdateAnimation() : OnUpdateClosing();
         }
     });
     OnToggleMenu().Subscribe(*this, [this](bool isOpen) { OnToggled(isOpen); });
+}
+
+Stream<> UIGalleryMainMenu::UpdateObserbable() {
+    return GameLogic::Instance()->UpdateObservable();
 }
 
 void UIGalleryMainMenu::OnEnable() {
@@ -106,6 +110,13 @@ void UIGalleryMainMenu::OnUpdateClosing() {
         SetEnabled(false);
     } else {
         menuAnimator->Step(Engine::Time::Delta());
+    }
+}
+
+void UIGalleryMainMenu::LateUpdate() {
+    // Left standing in the world, as it is for a headset, it would slide off a flat screen with every swipe.
+    if (VRPlatformNone::Current()) {
+        positioner->SetPositionToMainCamera(true);
     }
 }
 
@@ -190,8 +201,12 @@ void UIGalleryMainMenu::SetOpen(bool isOpen) {
     _isOpen = isOpen;
 }
 
+Ref<UIFader> UIGalleryMainMenu::MenuFader() {
+    return FadeManager::HasInstance() ? FadeManager::Instance()->menuFader : nullptr;
+}
+
 void UIGalleryMainMenu::ToggleMenuFade(bool flag) const {
-    if (const Ref<UIFader> fader = FadeManager::HasInstance() ? FadeManager::Instance()->menuFader : nullptr) {
+    if (const Ref<UIFader> fader = MenuFader()) {
         fader->StartFade(flag ? menuFadeColor : ColorDefine::TransparentBlack, FADE_SECONDS, !flag);
     }
 }
@@ -199,10 +214,6 @@ void UIGalleryMainMenu::ToggleMenuFade(bool flag) const {
 void UIGalleryMainMenu::OnToggled(bool isOpen) {
     PlayAreaManager& rig = *PlayAreaManager::Instance();
     isOpen ? rig.AddLaserNeed(*this) : rig.RemoveLaserNeed(*this);
-    // The menu stands in the world, so a swipe would push its buttons off a phone's screen.
-    if (const Ref<VRPlatformNone> phone = VRPlatformNone::Current()) {
-        isOpen ? phone->SetLimitRotation(Vector2(0), Vector2(0)) : phone->ResetLimitRotation();
-    }
 }
 
 void UIGalleryMainMenu::AttachTo(const Ref<GameObject>& parent) {
@@ -217,7 +228,11 @@ void UIGalleryMainMenu::RevertToParent() {
 
 void UIGalleryMainMenu::SetMenuMode(MenuMode mode, const UIGalleryMenuButton* button) {
     m_mode = mode;
-    mode == MenuMode::Home ? OpenHomeMenu() : OpenSubMenu(button);
+    OnChangeMode(button);
+}
+
+void UIGalleryMainMenu::OnChangeMode(const UIGalleryMenuButton* button) {
+    m_mode == MenuMode::Home ? OpenHomeMenu() : OpenSubMenu(button);
 }
 
 void UIGalleryMainMenu::OpenHomeMenu() {

@@ -21,6 +21,7 @@ class GalleryUnlockChecker;
 class MainMenuPositioner;
 class MenuButtonFloater;
 class MenuClock;
+class UIFader;
 class UIGalleryMenuButton;
 class UIGallerySubMenu;
 
@@ -57,6 +58,8 @@ public:
     void ForceDisappearMenu();
     /// With the button that was pressed this goes one level deeper, and without one it comes one back.
     void SetMenuMode(MenuMode mode, const UIGalleryMenuButton* button);
+    /// Shows the mode that is set.
+    void OnChangeMode(const UIGalleryMenuButton* button);
     /// Closes the menu if it was opened at a panel.
     void BackToHome();
     void OnPressBackButton();
@@ -68,6 +71,10 @@ public:
     /// Only the modes from `Home` to `CharaMotion` can be marked; any other is ignored.
     bool GetProhibitions(MenuMode target) const;
     void SetProhibitions(MenuMode target, bool flag);
+
+    /// Empty without a `FadeManager`.
+    static Ref<UIFader> MenuFader();
+    static Stream<> UpdateObserbable();
 
     void AttachTo(const Ref<GameObject>& parent);
     void RevertToParent();
@@ -99,6 +106,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void MakeSubscribes();
     void OnToggleBusy(bool isBusy);

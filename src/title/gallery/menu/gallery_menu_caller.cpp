@@ -2,9 +2,18 @@
 
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"
+#include "core/input/laser/laser_input_module.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "title/gallery/menu/gallery_main_menu.h"
 
 namespace Halvern {
+namespace {
+
+/// How far a finger may stray and still tap, as a share of the screen's height.
+constexpr float TAP_SLOP = 0.06f;
+
+} // namespace
 
 ENGINE_COMPONENT(UIGalleryMenuCaller);
 ENGINE_COMPONENT(GalleryScreenButtons);
@@ -61,6 +70,19 @@ void GalleryScreenButtons::DescribeActions(Engine::Actions& actions) {
 void GalleryScreenButtons::HideInterface() {
     m_mainMenu->CloseMenu();
     m_isHidden = true;
+}
+
+void GalleryScreenButtons::Update() {
+    const std::span<const Engine::Touch> touches = Engine::Input::Touches();
+    if (touches.empty()) {
+        return;
+    }
+    const Engine::Touch& finger = touches.front();
+    if (finger.phase == Engine::TouchPhase::Began) {
+        m_touchStart = finger.position;
+    } else if (glm::distance(finger.position, m_touchStart) > TAP_SLOP * static_cast<float>(Engine::Screen::Height())) {
+        LaserInputModule::Module()->SpendPress();
+    }
 }
 
 void GalleryScreenButtons::LateUpdate() {

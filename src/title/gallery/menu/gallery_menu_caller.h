@@ -31,7 +31,7 @@ private:
 };
 
 /// What a finger opens the closed menu with: a button in a corner or, once the player has hidden the interface, an
-/// unseen one that covers the screen.
+/// unseen one that covers the screen. A swipe that looks around presses nothing where it ends.
 class GalleryScreenButtons : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -41,6 +41,7 @@ public:
     void HideInterface();
 
 private:
+    void Update() override;
     void LateUpdate() override;
 
     Ref<UIGalleryMainMenu> m_mainMenu;
@@ -48,6 +49,8 @@ private:
     Ref<GameObject> m_cornerButton;
     Ref<GameObject> m_unseenButton;
     bool m_isHidden = false;
+    /// In pixels.
+    Vector2 m_touchStart{0};
 };
 
 } // namespace Halvern

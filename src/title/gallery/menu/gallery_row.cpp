@@ -82,7 +82,8 @@ void UIGalleryMenuButton::OnExit() {
 }
 
 void UIGalleryMenuButton::OnPress(const Engine::PointerEventData& pointer, bool isDown) {
-    m_isButtonDown = m_parent->m_PressedButton = isDown && !IsRowTitled();
+    m_isButtonDown = isDown && !IsRowTitled();
+    m_parent->SetPressedButton(m_isButtonDown);
     if (m_isButtonDown) {
         MenuPlatform::VibrateForPress(pointer);
     }
@@ -143,6 +144,10 @@ void UIGalleryMenuButton::UpdateFloat(float delta) {
     visualTrans->SetLocalPosition(m_motion.StepFloat(m_parent->m_motion, m_buttonIndex, m_isButtonDown, delta));
 }
 
+void UIGalleryMenuButton::ForcePosition() {
+    UpdateFloat(SETTLING_SECONDS);
+}
+
 // The row
 
 void UIGalleryMenuButtonPosition::Awake() {
@@ -170,7 +175,7 @@ void UIGalleryMenuButtonPosition::SetTitle(int id) {
 void UIGalleryMenuButtonPosition::SetTitleImmediete(int id) {
     SetTitle(id);
     for (const Ref<UIGalleryMenuButton>& button : m_buttons) {
-        button->UpdateFloat(SETTLING_SECONDS);
+        button->ForcePosition();
     }
 }
 

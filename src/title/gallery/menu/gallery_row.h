@@ -31,6 +31,8 @@ public:
     /// Only the look of being locked.
     void ToggleProhibitState(bool isProhibited);
     void ToggleInteractable(bool flag) const;
+    /// Brings its float to rest at once.
+    void ForcePosition();
 
 protected:
     virtual void OnAwake() {}
@@ -106,6 +108,7 @@ public:
 
     bool IsTitled() const { return m_motion.isTitled; }
     bool IsPressedButton() const { return m_PressedButton; }
+    void SetPressedButton(bool isPressed) { m_PressedButton = isPressed; }
     int GetFocusIndex() const { return m_motion.focusIndex; }
     void ChangeFocusIndex(int index) { m_motion.focusIndex = index; }
     /// `NONE` unless that is the index of a character's button.
