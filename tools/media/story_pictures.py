@@ -75,12 +75,19 @@ def in_fog_and_rain(picture):
 
 
 def with_one_light(picture):
-    centre, radius = (704, 484), 150
+    """Somebody too far off to be known, between the stones."""
+    x, y = 668, 300
     glow = Image.new("L", picture.size)
-    ImageDraw.Draw(glow).ellipse([(centre[0] - radius / 2, centre[1] - radius / 2),
-                                  (centre[0] + radius / 2, centre[1] + radius / 2)], fill=235)
-    light = Image.new("RGB", picture.size, "#ffe2a0")
-    return Image.composite(light, in_fog_and_rain(picture), glow.filter(ImageFilter.GaussianBlur(radius / 2.5)))
+    ImageDraw.Draw(glow).ellipse([x - 90, y - 90, x + 90, y + 90], fill=230)
+    picture = Image.composite(Image.new("RGB", picture.size, "#ffd990"), ImageEnhance.Brightness(picture).enhance(0.55),
+                              glow.filter(ImageFilter.GaussianBlur(55)))
+    pen, shadow = ImageDraw.Draw(picture), "#141a30"
+    pen.ellipse([x - 53, y + 6, x - 27, y + 34], fill=shadow)
+    pen.polygon([(x - 53, y + 36), (x - 27, y + 36), (x - 22, y + 92), (x - 58, y + 92)], fill=shadow)
+    pen.line([(x - 49, y + 135), (x - 46, y + 88), (x - 34, y + 88), (x - 29, y + 135)], fill=shadow, width=10)
+    pen.line([(x - 31, y + 42), (x - 19, y + 14), (x - 8, y - 22)], fill=shadow, width=8, joint="curve")
+    pen.ellipse([x - 12, y - 17, x + 14, y + 15], fill="#fffbe8")
+    return in_fog_and_rain(picture)
 
 
 def with_no_light(picture):
@@ -149,7 +156,7 @@ def portrait(scene, *figures):
 
 THUMBNAIL_SCENES = {"Quay": 10, "Bakery": 14, "Square": 9, "Festival": 25, "LanternShop": 15, "Library": 48, "Inn": 32,
                     "Lighthouse": 44, "Headland": 19, "Office": 12, "ClockShop": 21, "Parlour": 37, "Park": 20,
-                    "Lane": 26, "Stones": 64}
+                    "Lane": 26, "Rooftop": 50, "Stones": 64}
 
 CHAPTERS = {
     "First1": portrait(10, Figure(AVERIN, -16, OFFER, prop=LETTER)),

@@ -17,7 +17,6 @@ BODY_OFFSET = vec(0, -EYE_LEVEL, -0.03)
 ARMS_OFFSET = vec(0, 0.05 - EYE_LEVEL, 0.05)
 # The avatar has no outline, so it takes more shade to tell the fingers apart.
 SHADING = {"_ShadeThreshold": 0.5, "_ShadeSoftness": 0.4}
-GLOVES = {200: "#a8683c"}  # a second pair of hands, in a colour that the texture already has
 
 LOWERED = Arm((0.17, 1.2, 0.33), (0.6, -1, 0), (-0.3, 0.3, 1), (-0.7, -1, 0), 0.25)
 AWAY = Arm((0.2, 0.95, 0.2), fingers=(0, -0.5, 1), palm=(-1, 0, 0))
@@ -71,9 +70,9 @@ def write_parts(folder, person):
     body = replace(body, weights={}).moved(BODY_OFFSET).scaled(SCALE)
     write_glb(folder / f"Body{person.id}.glb", [Node("body", parts=[(body, material)])])
 
-    hands = [figure.parts["hands"]]
-    if person.id in GLOVES:
-        hands.append([figure.plain(mesh, GLOVES[person.id]) for mesh in hands[0]])
+    hands = [[figure.plain(mesh, person.skin) for mesh in figure.parts["hands"]]]
+    if figure.gloves:
+        hands.append(figure.parts["hands"])
     for variant, meshes in enumerate(hands):
         arms = merge(figure.parts["arms"] + meshes).moved(ARMS_OFFSET).scaled(SCALE)
         root = replace(figure.skeleton.node("Root", SCALE), position=ARMS_OFFSET * SCALE)

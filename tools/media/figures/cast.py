@@ -28,6 +28,7 @@ def averin(figure):
     wear.collar(figure, WHITE)
     wear.sleeves(figure, "#3f63a8", "long", "#32508c", 5)
     wear.satchel(figure, "#a8683c")
+    figure.gloves = "#a8683c"
     wear.socks(figure, "#55607a", 20)
     wear.shoes(figure, "#6b4632", has_feet=True)
 

@@ -55,6 +55,7 @@ class Figure:
         self.parts = {name: []
                       for name in ("head", "hair", "trunk", "arms", "hands", "legs", "shoes", "unlined", "lumo")}
         self.bare_arm_from, self.bare_leg_from = -1.0, 1.0  # what clothes hide is left out
+        self.gloves = None  # their colour
         self._slices = self._trunk_slices()
         self._slice = PchipInterpolator(self._slices[::-1, 0], self._slices[::-1, 1:])
         person.dress(self)
@@ -142,7 +143,7 @@ class Figure:
         if self.bare_leg_from > BARE_LEG[-1][0]:
             self.parts["legs"].append(self.leg_tubes(_from(BARE_LEG, self.bare_leg_from, -1)))
         self.parts["head"] += [self._neck(), self.in_place(self.head.ears())]
-        hand = self.plain(self._hand(), self.person.skin)
+        hand = self.plain(self._hand(), self.gloves or self.person.skin)
         self.parts["hands"].append(hand.rotated(ARM_REST).moved(self.skeleton.places["RightHand"]).with_mirror())
 
     def _neck(self):
