@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "ingame/stage/in_game_manager.h"
 #include "scenario/engine/timeline_player.h"
+#include "scenario/messages/message_player.h"
 #include "support/allocations.h"
 #include "support/scratch_options.h"
 
@@ -100,7 +101,7 @@ void StoryFrameWhereNothingHappens(benchmark::State& state) {
     Playthrough story;
     story.Game().WaitUntil([] { return CharactersOnStage() >= 2 && WaitingLine(); }, "a conversation");
     DebugManager::Instance()->SetSuperAutoMode(false);
-    story.Game().TapText("Auto");
+    InGameManager::Timeline()->MessageProcessor().ResetPlayMode();
     story.Game().Wait(30);
     size_t framesThatAllocated = 0;
     for ([[maybe_unused]] const auto frame : state) {
@@ -109,7 +110,7 @@ void StoryFrameWhereNothingHappens(benchmark::State& state) {
         framesThatAllocated += Bench::AllocationCount() != before ? 1 : 0;
     }
     state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
-    state.SetLabel("target: none; the time includes mixing");
+    state.SetLabel("target: only the few that schedule music; the time includes mixing");
 }
 BENCHMARK(StoryFrameWhereNothingHappens)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 

@@ -20,9 +20,9 @@ std::vector<const Camera*> Scenery::CamerasByDepth() const {
 
 void Scenery::NoticeVisibility() {
     std::erase(m_watched, nullptr);
-    // A copy, since whoever is told may begin to watch another.
-    for (const Ref<Renderer>& renderer : std::vector(m_watched)) {
-        Guarded([&renderer] { renderer->NoticeVisibility(); });
+    // By index, since whoever is told may begin to watch another.
+    for (size_t i = 0, count = m_watched.size(); i < count; ++i) {
+        Guarded([this, i] { m_watched[i]->NoticeVisibility(); });
     }
 }
 
