@@ -35,7 +35,7 @@ Text,0 0
 Scene,62
 FadeIn,1,0 0 0 1 0 0 0 0 0.1
 StartCutscene
-WaitInput
+Wait,,60
 )";
 
 /// One of each kind of file, all of them needed by the tour.
@@ -68,7 +68,7 @@ constexpr std::string_view FILES[] = {
     "Settings/FaceShapes.yaml",
     "Localize/LocalizeData.yaml",
     "LipSync/300.yaml",
-    "UI/Shapes/Panel.yaml",
+    "UI/Shapes/Panel.png",
     "Assets/Brannock/Data/SequenceCameraTransforms.asset.yaml",
 };
 
@@ -164,8 +164,11 @@ void PlayDamagedContent(Trial& trial) {
     Drive::Driver game(options);
     TakeTour(game, damage == Damage::Scratched);
 
-    const auto namesFile = [address = fs::path(file).replace_extension().string()](const Drive::Driver::LogLine& line) {
-        return line.kind >= Engine::LogKind::Error && line.text.find(address) != std::string::npos;
+    // A scenario's tables go by its number.
+    const std::string name =
+        file.parent_path() == "Tables" ? Format("{0:D5}", TOUR) : fs::path(file).replace_extension().string();
+    const auto namesFile = [&name](const Drive::Driver::LogLine& line) {
+        return line.kind >= Engine::LogKind::Error && line.text.find(name) != std::string::npos;
     };
     Require(!canTell || std::ranges::any_of(game.LogLines(), namesFile),
             Format("no error names {0} ({1})", file.string(), damage));

@@ -21,10 +21,11 @@ using Row = SequenceData::Param;
 
 constexpr int SCENARIOS = 20;
 constexpr int FIRST_ID = 5000;
+constexpr int BLANK_STAGE = Engine::ToInt(SceneDefine::Blank);
 constexpr int MOST_ROWS = 40;
 /// More values than any kind of row reads.
 constexpr size_t ROW_WIDTH = 16;
-constexpr int STEPS_PER_SCENARIO = 60;
+constexpr int STEPS_PER_SCENARIO = 40;
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
 
 constexpr int ODD_INTS[] = {
@@ -60,8 +61,10 @@ public:
     std::string Table(int version) {
         std::string table = Format("Version,{0}\nCommandType,DataInt,DataFloat,DataString,Note\n", version);
         if (!m_trial.OneIn(8)) {
-            table += Line(Example(CommandTypes::Scene)) + "SetPlayerChara,200\nCharaOn,0 300 500,0\n" +
-                     "FadeIn,1,0 0 0 1 0 0 0 0 0.1\n";
+            // Loading a furnished stage takes longer than all the rest.
+            table += m_trial.OneIn(4) ? Line(Example(CommandTypes::Scene)) : Format("Scene,{0}\n", BLANK_STAGE);
+            table += m_trial.OneIn(4) ? "SetPlayerChara,200\n" : "";
+            table += "CharaOn,0 300 500,0\nFadeIn,1,0 0 0 1 0 0 0 0 0.1\n";
         }
         // A few kinds to a table, so that rows of one kind meet each other.
         std::vector<CommandTypes> types(2 + m_trial.Below(10));

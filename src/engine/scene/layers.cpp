@@ -1,6 +1,7 @@
 #include "engine/scene/layers.h"
 
 #include "engine/assets/data_asset.h"
+#include "engine/base/format.h"
 #include "engine/base/services.h"
 
 namespace Engine {
@@ -53,7 +54,7 @@ int LayerNamed(std::string_view name) {
 int ParseLayer(const Node& node, AssetStore& store) {
     const std::optional<int> layer = LookUp(node.As<std::string>(), store);
     if (!layer || *layer < 0 || *layer >= LAYER_COUNT) {
-        node.Expected("the name of a layer");
+        node.Expected(Format("the name of a layer in {0}", LAYER_NAMES_ADDRESS));
     }
     return *layer;
 }
