@@ -35,6 +35,12 @@ using PreloadTypes = ISequenceCommand::PreloadTypes;
 /// Simple music takes a negative fade as "at once".
 constexpr float WITHOUT_FADE = -1.0f;
 
+/// The scenes that start the game or carry it. As a stage, one of them would wake twice or be unloaded under the rest.
+bool IsSystemScene(SceneDefine scene) {
+    using enum SceneDefine;
+    return scene == SplashScreen || scene == Permanent || scene == MainMenu || scene == InGame || scene == Debug;
+}
+
 /// Only the current scene counts: a preloaded stage is still active in the frame in which it wakes.
 template <typename T>
 Ref<T> FindOnStage() {
@@ -120,7 +126,8 @@ void TimelinePlayer::PreloadScenarioAssets() {
     m_bokeSphere->LoadAll(reader.GetGeneralPreloadList(PreloadTypes::BokeSphere));
     m_memoryMode->Load(reader.GetGeneralPreloadList(PreloadTypes::MemoryChara));
 
-    const std::vector<int> scenes = reader.GetGeneralPreloadList(PreloadTypes::StageScene);
+    std::vector<int> scenes = reader.GetGeneralPreloadList(PreloadTypes::StageScene);
+    std::erase_if(scenes, [](int scene) { return IsSystemScene(static_cast<SceneDefine>(scene)); });
     m_initialScene = scenes.empty() ? SceneDefine::Blank : static_cast<SceneDefine>(scenes.front());
     TransitionManager::Instance()->ReserveSceneFromList(scenes);
     _subjectPreloadRequested.Emit(&reader);
@@ -167,16 +174,21 @@ void TimelinePlayer::ChangeSceneToSpecial(SceneDefine scene) {
 }
 
 void TimelinePlayer::LoadScene(SceneDefine scene, void (TimelinePlayer::*onLoaded)()) {
+    const auto stop = [this, scene] { EmergencyStop(Format("シーン {0} を読み込めませんでした", scene)); };
+    if (IsSystemScene(scene)) {
+        stop();
+        return;
+    }
     m_isWaitingSceneLoad = true;
     TransitionManager::Instance()->ChangeActiveSceneAsync(
-        scene, ScenarioScope(), [this, scene, onLoaded](const Ref<Engine::Scene>& loaded) {
+        scene, ScenarioScope(), [this, stop, onLoaded](const Ref<Engine::Scene>& loaded) {
             if (m_wait == WaitMode::Emergency) {
                 return;
             }
             if (loaded) {
                 StopOnException([&] { (this->*onLoaded)(); });
             } else {
-                EmergencyStop(Format("シーン {0} を読み込めませんでした", scene));
+                stop();
             }
         });
 }

@@ -97,6 +97,8 @@ TEST_F(TimelinePlayerTest, ABrokenScenarioStopsWithItsMessageAndLeavesTheMenuOpe
         {"EndInGame,1 -1", "コマンド EndInGame 上でエラー: NewGame is not implement!"},
         {"WaitTimeline", "Halvern.CommandFailedException が発生しました"},
         {"Scene,999", "シーン 999 を読み込めませんでした"},
+        {"Scene,0", "シーン SplashScreen を読み込めませんでした"},
+        {"SceneToSpecial,1 1 2", "シーン Permanent を読み込めませんでした"},
     };
     for (int id = 0; id < std::ssize(CASES); ++id) {
         Write(id, CASES[id].rows);
