@@ -127,6 +127,14 @@ bool Inflict(Trial& trial, const fs::path& file, Damage damage) {
     return damage == Damage::Garbled || (damage == Damage::CutShort && !isText);
 }
 
+/// A file goes by its address, but a scenario's tables by its number and a voice by its cue.
+std::string NameInErrors(const fs::path& file) {
+    if (file.string().starts_with("Tables/")) {
+        return Format("{0:D5}", TOUR);
+    }
+    return file.string().starts_with("Audio/Voice/") ? file.stem() : fs::path(file).replace_extension();
+}
+
 void TakeTour(Drive::Driver& game, bool draws) {
     try {
         game.Wait(1);
@@ -164,9 +172,7 @@ void PlayDamagedContent(Trial& trial) {
     Drive::Driver game(options);
     TakeTour(game, damage == Damage::Scratched);
 
-    // A scenario's tables go by its number.
-    const std::string name =
-        file.parent_path() == "Tables" ? Format("{0:D5}", TOUR) : fs::path(file).replace_extension().string();
+    const std::string name = NameInErrors(file);
     const auto namesFile = [&name](const Drive::Driver::LogLine& line) {
         return line.kind >= Engine::LogKind::Error && line.text.find(name) != std::string::npos;
     };

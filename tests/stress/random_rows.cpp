@@ -26,6 +26,8 @@ constexpr int MOST_ROWS = 40;
 /// More values than any kind of row reads.
 constexpr size_t ROW_WIDTH = 16;
 constexpr int STEPS_PER_SCENARIO = 40;
+constexpr int START_ATTEMPTS = 2;
+constexpr int FRAMES_PER_ATTEMPT = 120;
 constexpr float LONGEST_FRAME_SECONDS = 0.25f;
 
 constexpr int ODD_INTS[] = {
@@ -128,9 +130,22 @@ bool HasStopped() {
            InGameManager::Timeline()->LegacyWait() == TimelinePlayer::WaitMode::Emergency;
 }
 
+/// What the last scenario has left running, such as a tap on a farewell screen, may take over from a first attempt.
+void Start(Drive::Driver& game, int id) {
+    const auto tellsOfStart = [text = Format("Start Loading scenario '{0:D5}'", id)](
+                                  const Drive::Driver::LogLine& line) { return line.text.ends_with(text); };
+    game.TakeLogLines();
+    for (int frame = 0; !std::ranges::any_of(game.TakeLogLines(), tellsOfStart); ++frame) {
+        Require(frame < START_ATTEMPTS * FRAMES_PER_ATTEMPT, Format("scenario {0} does not start", id));
+        if (frame % FRAMES_PER_ATTEMPT == 0) {
+            MasterManager::Instance()->StartScenario(id);
+        }
+        game.WaitFrames(1);
+    }
+}
+
 void Play(Trial& trial, Drive::Driver& game, int id) {
-    MasterManager::Instance()->StartScenario(id);
-    game.WaitLog(Format("Start Loading scenario '{0:D5}'", id));
+    Start(game, id);
     game.WaitFrames(2);
     for (int step = 0; step < STEPS_PER_SCENARIO && !game.HasQuit() && !HasStopped(); ++step) {
         if (trial.OneIn(3)) {

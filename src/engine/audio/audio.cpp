@@ -69,6 +69,7 @@ std::shared_ptr<AudioClip> Audio::FindCue(std::string_view name) {
             return Assets::Load<AudioClip>(address);
         }
     }
+    Log::Error("No cue folder has a sound named '{0}'.", name);
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ double Time();
 /// Puts the bus into the named room at once. An unknown name means the neutral bus.
 void ApplySnapshot(std::string_view name);
 
-/// The clip of that name in one of the cue folders; null when there is none, or with an error when it is faulty.
+/// The clip of that name in one of the cue folders; null, with an error, when it is missing or faulty.
 std::shared_ptr<AudioClip> FindCue(std::string_view name);
 
 std::optional<Tone> FindAdaptiveControl(std::string_view name);

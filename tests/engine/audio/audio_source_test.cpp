@@ -149,6 +149,7 @@ TEST_F(AudioSourceTest, APlacedSoundIsPannedAndFadesWithDistance) {
 
 TEST_F(AudioSourceTest, CuesAreShapedByControlsAndRingInTheSnapshotsRoom) {
     m_cues->Play("NO_SUCH_CUE");
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("NO_SUCH_CUE")));
     EXPECT_FALSE(m_cues->IsPlaying());
 
     Audio::ApplySnapshot("no such snapshot");
