@@ -12,6 +12,7 @@
 #include "data/localize/localize_data.h"
 #include "data/story/chapter_checker.h"
 #include "data/tables/sound_tables.h"
+#include "devtools/debug_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
@@ -31,6 +32,8 @@ using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
 using testing::Not;
+
+constexpr int LAST_SCENARIO = 25330;
 
 Engine::AssetStore& Store() {
     return Engine::Service<Engine::AssetStore>();
@@ -237,6 +240,18 @@ TEST_F(ContentTest, EveryScenarioOfTheStoryHasItsChapterAndItsPictures) {
             EXPECT_NE(chapter->SpriteLoadScreen, nullptr) << id;
             EXPECT_NE(General().GetScenarioInfo(id).SaveThumbnail, nullptr) << id;
         }
+    }
+}
+
+TEST_F(ContentTest, SuperAutoPlaysTheWholeStory) {
+    const auto isPlayed = [this](int id) { return CountLogged(Format("Start Loading scenario '{0}'", id)) > 0; };
+    DebugManager::Instance()->SetSuperAutoMode(true);
+    Game().StartScenario(General().GetNewGameSqid());
+    for (int minutes = 0; minutes < 60 && !isPlayed(LAST_SCENARIO); ++minutes) {
+        Game().Wait(60);
+    }
+    for (const auto& [id, commands] : m_scenarios) {
+        EXPECT_TRUE(!IsStory(id) || isPlayed(id)) << id;
     }
 }
 
