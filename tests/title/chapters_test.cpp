@@ -1,8 +1,12 @@
+#include "characters/avatar/avater_object.h"
+#include "characters/avatar/player_avater.h"
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
+#include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "ingame/choice/selection_controller.h"
+#include "ingame/stage/main_position.h"
 #include "support/scenario_test.h"
 
 namespace Halvern {
@@ -99,6 +103,22 @@ TEST_F(ChaptersTest, TheFinalChoiceOpensWithAllFiveCharacterEndings) {
     EXPECT_TRUE(Player().SelectionProcessor().FinalSelection);
     Play("start 13900\nwait-text Line 3");
     EXPECT_FALSE(Player().SelectionProcessor().FinalSelection);
+}
+
+TEST_F(ChaptersTest, TheArmedHandTurnsInWhileThePointerIsOnThePlayer) {
+    WriteScenario(FIRST,
+                  "Scene,9\nSetPlayerChara,200 1 1\nCharaPosition,300 0 0,-3 0 8\nCharaOn,0 300,0\n"
+                  "FadeIn,1,0 0 0 1 0 0 0 0 0.1\nSceneProp,1 6 1 0 0 0 0 0,0 0 0 0 0 0 0 1 1 1\n"
+                  "ScenePropAction,1 6 1\nSelection,2 1 0 0 300 0 0 0 0 3 0 0 0 0\nText,0 1");
+    StartAt(FIRST);
+    Play("wait-text Tap to choose\nwait 1");
+    Engine::Animator& hand = *MainPosition::Avater()->AvaterResources()->HandObject()->AvaterAnimator();
+    constexpr int TOWARDS_ONESELF = 106;
+    EXPECT_NE(hand.GetInteger("motion"), TOWARDS_ONESELF);
+
+    Play("hold 0.5 0.84 0.3\nwait-text Line 1");
+    EXPECT_EQ(LocalData::Instance()->LastSelectionIndex(), 1);
+    EXPECT_EQ(hand.GetInteger("motion"), TOWARDS_ONESELF);
 }
 
 } // namespace

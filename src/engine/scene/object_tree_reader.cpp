@@ -47,6 +47,15 @@ GameObject& Follow(std::string_view path, GameObject& start, GameObject& root, c
     return *object;
 }
 
+/// A file that cannot be found is the fault of the place that names it.
+AssetSource OpenIncluded(AssetStore& store, const Node& address) {
+    try {
+        return store.Open(address.As<std::string>(), ".yaml");
+    } catch (const ContentError& error) {
+        address.Fail(error.what());
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GameObject> ObjectTreeReader::ReadPrefab(const Node& document, std::string defaultName) {
@@ -120,7 +129,7 @@ void ObjectTreeReader::Include(GameObject& object, const Node& address) {
     if (!m_openIncludes.insert(file).second) {
         address.Fail(Format("'{0}' includes itself", file));
     }
-    Apply(object, m_included.emplace_back(Store().Open(file, ".yaml").ReadYaml()));
+    Apply(object, m_included.emplace_back(OpenIncluded(Store(), address).ReadYaml()));
     m_openIncludes.erase(file);
 }
 

@@ -6,8 +6,11 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
+
+#include "engine/text/markup.h"
 
 namespace Engine {
 namespace {
@@ -37,6 +40,38 @@ using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 /// Ligatures stay off so that letters can be revealed and coloured one at a time.
 constexpr hb_feature_t NO_LIGATURES = {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+
+/// The typeface has no replacement mark, so we draw one, under a number that no glyph of a font can have.
+constexpr uint32_t REPLACEMENT_GLYPH = 0xFFFF;
+constexpr float REPLACEMENT_ADVANCE_EMS = 1.0f;
+
+/// A diamond with `question` cut out of it.
+std::vector<OutlineSegment> DrawReplacementMark(std::span<const OutlineSegment> question, float unitsPerEm) {
+    const Vector2 MIDDLE_EMS{REPLACEMENT_ADVANCE_EMS / 2, 0.38f};
+    constexpr float RADIUS_EMS = 0.48f;
+    constexpr float QUESTION_SCALE = 0.68f;
+    const Vector2 middle = MIDDLE_EMS * unitsPerEm;
+
+    Rect box{Vector2(HUGE_VALF), Vector2(-HUGE_VALF)};
+    float signedArea = 0;
+    for (const auto& [from, to] : question) {
+        box = {glm::min(box.min, to), glm::max(box.max, to)};
+        signedArea += from.x * to.y - to.x * from.y;
+    }
+    std::vector<OutlineSegment> outline;
+    const auto placed = [&](Vector2 point) { return middle + (point - box.Center()) * QUESTION_SCALE; };
+    for (const auto& [from, to] : question) {
+        outline.push_back({placed(from), placed(to)});
+    }
+    // A contour is a hole in one that runs the other way round.
+    const Vector2 right{RADIUS_EMS * unitsPerEm, 0};
+    const Vector2 quarterOn{0, std::copysign(right.x, -signedArea)};
+    const std::array corners{middle + right, middle + quarterOn, middle - right, middle - quarterOn};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        outline.push_back({corners[i], corners[(i + 1) % corners.size()]});
+    }
+    return outline;
+}
 
 struct FontFile {
     std::string path;
@@ -182,12 +217,18 @@ std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text) const {
         glyphs[i] = {infos[i].codepoint, infos[i].cluster,
                      static_cast<float>(positions[i].x_advance) * m_face->emsPerUnit,
                      Vector2(positions[i].x_offset, positions[i].y_offset) * m_face->emsPerUnit};
+        if (text[glyphs[i].character] == REPLACEMENT_MARK && glyphs[i].glyph == 0) {
+            glyphs[i] = {REPLACEMENT_GLYPH, infos[i].cluster, REPLACEMENT_ADVANCE_EMS};
+        }
     }
     return glyphs;
 }
 
 std::vector<OutlineSegment> Font::Outline(uint32_t glyph, float unitsPerEm) const {
     FT_Face face = m_face->outlines.get();
+    if (glyph == REPLACEMENT_GLYPH) {
+        return DrawReplacementMark(Outline(FT_Get_Char_Index(face, U'?'), unitsPerEm), unitsPerEm);
+    }
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return {};
     }

@@ -149,7 +149,11 @@ void SelectionController::TintSubject(SelectionObject& target, const SelectionSu
     target.GradiateColorObservable().Subscribe(*m_choice, tint);
     target.OnSelectionEnter().Subscribe(*m_choice, [this, tint] { tint(_colorHover); });
     target.EndSelectionObservable().Subscribe(*this, [this, &target, subject](bool isChosen) {
-        isChosen&& subject.staysLitWhenChosen ? subject.tint(target, _colorHover) : subject.release(target);
+        if (isChosen && subject.staysLitWhenChosen) {
+            subject.tint(target, _colorHover);
+        } else {
+            subject.release(target);
+        }
     });
 }
 

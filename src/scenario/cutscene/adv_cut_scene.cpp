@@ -140,7 +140,7 @@ void VideoPreloader::Describe(Engine::Fields& fields) {
 void VideoPreloader::Start() {
     StartPrepareVideo();
     _cutScene->StartTimelineObservable().Subscribe(*this, [this] { OnStartTimeline(); });
-    PauseWithTimeline();
+    FollowTimeline();
 }
 
 void VideoPreloader::StartPrepareVideo() const {
@@ -166,7 +166,7 @@ void VideoPreloader::OnEndPrepareVideo() {
     }
 }
 
-void VideoPreloader::PauseWithTimeline() {
+void VideoPreloader::FollowTimeline() {
     const Engine::Director& director = *_cutScene->Director();
     director.Paused().Subscribe(*this, [this] {
         m_isVideoHeld = _videoPlayer->IsPlaying();
@@ -176,6 +176,10 @@ void VideoPreloader::PauseWithTimeline() {
         if (std::exchange(m_isVideoHeld, false)) {
             _videoPlayer->Play();
         }
+    });
+    director.Stopped().Subscribe(*this, [this] {
+        m_isVideoHeld = false;
+        _videoPlayer->Stop();
     });
 }
 

@@ -70,8 +70,8 @@ private:
     Subject<> _subjectForwardCommand;
 };
 
-/// Prepares a cut-scene's video, and holds the timeline until that is done. From then on the video pauses whenever the
-/// timeline does. A video that cannot be opened is logged, and the timeline plays without it.
+/// Prepares a cut-scene's video, and holds the timeline until that is done. From then on the video pauses and stops
+/// with the timeline. A video that cannot be opened is logged, and the timeline plays without it.
 class VideoPreloader : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -83,7 +83,7 @@ public:
 private:
     void Start() override;
 
-    void PauseWithTimeline();
+    void FollowTimeline();
 
     Ref<AdvCutScene> _cutScene;
     Ref<Engine::VideoPlayer> _videoPlayer;

@@ -180,6 +180,7 @@ TEST_F(SceneTest, AFaultyFileGivesOneErrorWithItsLineAndWakesNothing) {
         {"- position: [1, 2]", "Test.yaml:3: expected a list of 3"},
         {"- colour: red", "Test.yaml:3: unknown key 'colour'"},
         {"- prefab: /etc/passwd", "Test.yaml:3: '/etc/passwd': expected an address inside"},
+        {"- include: ../Echo", "Test.yaml:3: ../Echo.yaml: no content folder has"},
         {"- include: Echo", "Echo.yaml:1: 'Echo' includes itself"},
         {"- prefab: Loop", "Loop.yaml:2: 'Loop' includes itself"},
     };

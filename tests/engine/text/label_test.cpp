@@ -76,6 +76,18 @@ TEST_F(LabelTest, GlyphsStandUprightAndStaySharpWhenLarge) {
     EXPECT_LT(blurred, ink / 4);
 }
 
+TEST_F(LabelTest, BrokenTextDrawsADiamondWithAQuestionMarkCutOut) {
+    m_label->SetText("\xFF");
+    m_label->SetFontSize(150);
+    const Image picture = Capture();
+    for (const int side : {-50, 50}) {
+        EXPECT_THAT(picture.Pixel(WIDTH / 2 + side, HEIGHT / 2), ColorNear(WHITE));
+        EXPECT_THAT(picture.Pixel(WIDTH / 2 + side, HEIGHT / 2 + side), ColorNear(BLUE));
+    }
+    constexpr int WHOLE_DIAMOND_PIXELS = 2 * 72 * 72;
+    EXPECT_NEAR(CountPixels(picture, ColorNear(WHITE)), WHOLE_DIAMOND_PIXELS * 0.85, WHOLE_DIAMOND_PIXELS * 0.08);
+}
+
 TEST_F(LabelTest, TagsTintsAndEffectsReachThePixels) {
     m_label->SetText("<color=#FF0000>■</color>■<sprite=0><sprite=7>");
     m_label->SetFontSize(50);

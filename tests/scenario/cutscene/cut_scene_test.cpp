@@ -57,6 +57,7 @@ tracks:
     static AdvCutScene& CutScene() {
         return *Engine::Scenes::Active()->Find<AdvCutScene>(Engine::Search::IncludeInactive);
     }
+    static Engine::VideoPlayer& Video() { return *Engine::Scenes::Active()->Find<Engine::VideoPlayer>(); }
     static float Position() { return CutScene().Director()->Position(); }
     static float FaderAlpha() {
         return FadeManager::Instance()->sceneFader->Object().GetComponentInChildren<Engine::Graphic>()->GetColor().a;
@@ -84,26 +85,32 @@ TEST_F(CutSceneTest, ItsTracksDriveTheFaderAndAnObjectAndItsEndReleasesTheScenar
 TEST_F(CutSceneTest, TheMenuPausesTheTimelineAndItsVideo) {
     StartWith("WaitTimeline\nText,0 1\n");
     PlayTo(2.0f);
-    const Engine::VideoPlayer& video = *Engine::Scenes::Active()->Find<Engine::VideoPlayer>();
     MainMenuManager::Instance()->OpenMenu(MainMenuManager::MenuMode::Home);
     const float position = Position();
-    const int frame = video.Frame();
+    const int frame = Video().Frame();
     ASSERT_GT(frame, 0);
 
     Game().Wait(7.0f);
     EXPECT_EQ(Position(), position);
-    EXPECT_EQ(video.Frame(), frame);
+    EXPECT_EQ(Video().Frame(), frame);
 
     MainMenuManager::Instance()->CloseMenu();
+    Game().Wait(1.0f);
+    EXPECT_GT(Video().Frame(), frame);
     Game().WaitText("Line 1");
-    EXPECT_GT(video.Frame(), frame);
 }
 
 TEST_F(CutSceneTest, StartingItAgainIsNotItsEnd) {
     StartWith("Wait,,3\nStartCutscene\nWaitTimeline\nText,0 1\n");
-    Game().Wait(4.0f);
+    Game().Wait(2.0f);
+    const int frameAtTwoSeconds = Video().Frame();
+    Game().Wait(2.0f);
     EXPECT_FALSE(CutScene().IsFinished());
     EXPECT_NEAR(Position(), 1.0f, 0.2f);
+    EXPECT_LT(Video().Frame(), frameAtTwoSeconds) << "The video starts over too.";
+
+    CutScene().DisposeTimeline();
+    EXPECT_FALSE(Video().IsPlaying());
 }
 
 TEST_F(CutSceneTest, StartingOneOnAStageWithoutAnyStopsTheScenario) {
