@@ -111,7 +111,7 @@ Ref<DebugLogComponent> DebugLogger::FindUnusedOrInstantiate() {
     if (_unusedObjects.empty()) {
         return ShowCopy(*_logComponentTemplate, _logParent);
     }
-    const Ref<DebugLogComponent> line = _unusedObjects.back();
+    Ref<DebugLogComponent> line = _unusedObjects.back();
     _unusedObjects.pop_back();
     line->Object().SetActive(true);
     line->Object().SetSiblingIndex(_logParent->ChildCount());

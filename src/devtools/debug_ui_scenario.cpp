@@ -42,7 +42,7 @@ void DebugUIScenario::MakeScenarioToggles() {
 }
 
 Ref<DebugChapterPage> DebugUIScenario::MakeScenarioPage(int key) {
-    const Ref<DebugChapterPage> page = _instancePage[key] = ShowCopy(*_pageComponentTemplate, _toggleParent);
+    Ref<DebugChapterPage> page = _instancePage[key] = ShowCopy(*_pageComponentTemplate, _toggleParent);
     page->MajorCategoryInt = key;
     OnPaged().Subscribe(*page, [page](int shown) { page->SetVisible(shown == page->MajorCategoryInt); });
     return page;

@@ -103,7 +103,7 @@ TEST_F(HelpersInAScene, ACameraTrackIsSortedAndHasWideRangesByDefault) {
 type: TimeSpecificationCameraData
 Settings:
   - {SequenceIndex: 1, Line: 2, TimeSpecificationCameraTransforms: {Transforms: [{Time: 3}, {Time: 1}]}}
-  - {SequenceIndex: 1, Line: 2}
+  - {SequenceIndex: 1, Line: 2, TimeSpecificationCameraTransforms: {Transforms: [{Time: 9}]}}
 )");
     const auto shots = Engine::Assets::Load<Brannock::TimeSpecificationCameraData>("Shots");
     EXPECT_EQ(shots->Find(1, 3), nullptr);

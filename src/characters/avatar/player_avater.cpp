@@ -171,7 +171,7 @@ void PlayerAvater::ClearScquenceRelations() {
 }
 
 Ref<BaseAvaterObject> PlayerAvater::RequirePart(AvaterParts part) const {
-    const Ref<BaseAvaterObject> object = resources->GetAvaterObjectByIndex(part);
+    Ref<BaseAvaterObject> object = resources->GetAvaterObjectByIndex(part);
     if (!object) {
         Log::Error("REALLY OOPS: Avater {0} is not Loaded...", part);
     }

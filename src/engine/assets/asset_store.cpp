@@ -165,7 +165,7 @@ std::shared_ptr<Asset> AssetStore::DecodeAs(std::type_index family, std::string_
     }
     const Decoding decoding(family, address);
     try {
-        const std::shared_ptr<Asset> asset = location->decoder->decode(source);
+        std::shared_ptr<Asset> asset = location->decoder->decode(source);
         asset->SetAddress(source.address);
         return asset;
     } catch (const ContentError&) {

@@ -36,7 +36,7 @@ public:
         for (const Sample& sample : m_samples) {
             winding += sample.windingStep;
             const float depth = std::sqrt(sample.nearestSquared) / m_spread * (winding != 0 ? 1.0f : -1.0f);
-            texels.push_back(static_cast<uint8_t>((depth + 1) * 127.5f + 0.5f));
+            texels.push_back(static_cast<uint8_t>(std::lround((depth + 1) * 127.5f)));
         }
         return texels;
     }

@@ -21,7 +21,7 @@ AtlasGlyph GlyphAtlas::Find(const Font& font, uint32_t glyph) {
     if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) {
         return known->second;
     }
-    const AtlasGlyph added = Add(SampleDistances(font.Outline(glyph, TEXELS_PER_EM), SPREAD_TEXELS));
+    AtlasGlyph added = Add(SampleDistances(font.Outline(glyph, TEXELS_PER_EM), SPREAD_TEXELS));
     m_glyphs.emplace(key, added);
     return added;
 }

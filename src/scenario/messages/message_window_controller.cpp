@@ -130,7 +130,7 @@ Ref<MessageWindow> MessageWindowController::FindEmptyWindow() {
     if (const auto found = std::ranges::find_if(m_objectWindows, isFree); found != m_objectWindows.end()) {
         return *found;
     }
-    const Ref<MessageWindow> oldest = m_usedWindows.at(0);
+    Ref<MessageWindow> oldest = m_usedWindows.at(0);
     Free(*oldest);
     return oldest;
 }

@@ -10,7 +10,7 @@ namespace {
 
 /// Empty, after an error, for one who is not in the registry.
 Ref<AdvChara> RequireChara(CharaID id) {
-    const Ref<AdvChara> chara = CharactersManager::Instance()->GetChara(id);
+    Ref<AdvChara> chara = CharactersManager::Instance()->GetChara(id);
     if (!chara) {
         Log::Error("キャラが存在しません:キャラ{0}", id);
     }
