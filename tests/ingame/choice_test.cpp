@@ -8,6 +8,7 @@
 #include "ingame/choice/selection_controller.h"
 #include "ingame/choice/selection_object.h"
 #include "ingame/menu/main_menu_manager.h"
+#include "ingame/stage/flashback_root.h"
 #include "support/scenario_test.h"
 
 namespace Halvern {
@@ -102,6 +103,37 @@ TEST_F(ChoiceTest, AHardSkipStopsAtAChoiceThatWorksThoughItPassedOverTheEntrance
     WaitForChoice();
     Tap(CharaID::BELCOTE);
     Game().WaitText("Line 1");
+}
+
+TEST_F(ChoiceTest, AHardSkipBringsTheStageBackFromAFlashback) {
+    StartWith(Format("FlashBackStart,-1\nText,0 0\nFlashBackEnd\n{0}", CHOICE));
+    Game().WaitText("Line 0");
+    const Engine::Fog flashbackFog = Engine::Environment::Current().fog;
+    Player().StartHardSkip();
+    WaitForChoice();
+    EXPECT_FALSE(Player().FlashbackProcessor().IsPlaying());
+    EXPECT_NE(Engine::Environment::Current().fog.color, flashbackFog.color);
+    Tap(CharaID::BELCOTE);
+    Game().WaitText("Line 1");
+}
+
+TEST_F(ChoiceTest, AHardSkipBringsTheStageBackFromBehindAColourAtAnyPointOfItsFade) {
+    constexpr std::string_view TO_RED = "FadeWithoutText,,1 0 0 0 1 0 0 1 1\n";
+    constexpr std::string_view FROM_RED = "FadeWithoutTextEnd,,1 0 0 0 1 0 0 1 1\n";
+    for (const float seconds : {0.5f, 3.0f}) {
+        SCOPED_TRACE(seconds);
+        StartWith(Format("Text,0 0\n{0}Text,0 3\n{1}{2}", TO_RED, FROM_RED, CHOICE));
+        Play("wait-text Line 0\nwait 1");
+        const Engine::Camera& eye = *PlayAreaManager::Instance()->EyeCamera();
+        const auto stageView = std::pair(eye.ClearColor(), eye.CullingMask());
+        Play("tap 0.5 0.5");
+        Game().Wait(seconds);
+        ASSERT_EQ(eye.CullingMask() == stageView.second, seconds < 1);
+
+        Player().StartHardSkip();
+        WaitForChoice();
+        EXPECT_EQ(std::pair(eye.ClearColor(), eye.CullingMask()), stageView);
+    }
 }
 
 TEST_F(ChoiceTest, TargetsTakeNoTapsUnderTheMenuEvenIfItOpenedFirst) {

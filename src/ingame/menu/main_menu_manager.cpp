@@ -1,6 +1,5 @@
 #include "ingame/menu/main_menu_manager.h"
 
-#include "audio/sound_manager.h"
 #include "core/app/fade_manager.h"
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"
@@ -24,7 +23,6 @@ namespace Halvern {
 namespace {
 
 using MenuMode = MainMenuManager::MenuMode;
-using SoundDefine::SystemSE;
 
 /// Longer than any animation of the menu.
 constexpr float SETTLING_SECONDS = 9;
@@ -46,10 +44,6 @@ bool IsFileMode(MenuMode mode) {
 
 Ref<TimelinePlayer> RunningTimeline() {
     return InGameManager::HasInstance() ? InGameManager::Timeline() : nullptr;
-}
-
-void Play(SystemSE sound, const Ref<Engine::AudioSource>& source) {
-    SoundManager::SE().PlaySystem(sound, source);
 }
 
 } // namespace
@@ -213,7 +207,7 @@ void MainMenuManager::OpenMenu(MenuMode initialMode) {
             return;
         }
         if (_prohibitByCommand || IsProhibitByTimeline()) {
-            Play(SystemSE::Menu_Error, nullptr);
+            PlaySeErrorCannotOpen();
             return;
         }
         initialMode = m_fixedMode;
@@ -468,39 +462,7 @@ void MainMenuManager::PlaySeSelect() {
     if (m_preselection || m_subMenus->IsAnimating()) {
         return;
     }
-    m_subMenus->EnableSelectSE() ? Play(SystemSE::Menu_Select, uiSoundSource) : m_subMenus->SetEnableSelectSE(true);
-}
-
-void MainMenuManager::PlaySeOpen() {
-    Play(SystemSE::Menu_Open, uiSoundSource);
-}
-
-void MainMenuManager::PlaySeClose() {
-    Play(SystemSE::Menu_Close, uiSoundSource);
-}
-
-void MainMenuManager::PlaySeDecide() {
-    Play(SystemSE::Menu_Decide, uiSoundSource);
-}
-
-void MainMenuManager::PlaySeConfirm() {
-    Play(SystemSE::Menu_Confirm, uiSoundSource);
-}
-
-void MainMenuManager::PlaySeCancel() {
-    Play(SystemSE::Menu_Cancel, uiSoundSource);
-}
-
-void MainMenuManager::PlaySeError() {
-    Play(SystemSE::Menu_Error, uiSoundSource);
-}
-
-void MainMenuManager::PlaySePaging() {
-    Play(SystemSE::Message_Log, uiSoundSource);
-}
-
-void MainMenuManager::PlaySeScrolling() {
-    Play(SystemSE::Message_Log, uiSoundSource);
+    m_subMenus->EnableSelectSE() ? SystemSoundMenu::PlaySeSelect() : m_subMenus->SetEnableSelectSE(true);
 }
 
 } // namespace Halvern

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/singleton_component.h"
-#include "ingame/menu/soundable_menu.h"
+#include "ingame/menu/system_sound_menu.h"
 #include "ingame/menu/widgets/key_repeat.h"
 
 #include <bitset>
 
 namespace Engine {
 class Animator;
-class AudioSource;
 class Button;
 class Canvas;
 class GraphicRaycaster;
@@ -27,7 +26,7 @@ class SubMenuManager;
 /// which modes are allowed, and plays the menu's sounds.
 ///
 /// The component is enabled only from an opening until the closing animation has ended.
-class MainMenuManager : public SingletonComponent<MainMenuManager>, public ISoundableMenu {
+class MainMenuManager : public SingletonComponent<MainMenuManager>, public SystemSoundMenu {
 public:
     /// `Blank` is open with neither ring nor panel, and `Note` is the backlog. From `Home` on they index the per-mode
     /// lists.
@@ -81,16 +80,8 @@ public:
     void RevertToParent();
     void ForceSetPositionToMainCamera();
 
-    void PlaySeOpen() override;
-    void PlaySeClose() override;
     /// Silent during animations, and for the first focus in a panel.
     void PlaySeSelect() override;
-    void PlaySeDecide() override;
-    void PlaySeConfirm() override;
-    void PlaySeCancel() override;
-    void PlaySeError() override;
-    void PlaySePaging() override;
-    void PlaySeScrolling() override;
 
     /// For scene controls. The first selects the button of an object under the menu, a moment later.
     void CallBack_SelectButton(std::string_view objectName);
@@ -130,7 +121,6 @@ private:
 
     Ref<Engine::Animator> menuAnimator;
     Ref<Engine::Canvas> menuCanvas;
-    Ref<Engine::AudioSource> uiSoundSource;
     Ref<Engine::GraphicRaycaster> _thisRaycaster;
     Ref<Engine::GraphicRaycaster> _mainMenuRaycaster;
     Ref<MenuClock> clockUI;

@@ -61,13 +61,16 @@ void FlashbackRoot::ChangeSprite(int pictureID) {
 void FlashbackRoot::Close() {
     m_isFading = true;
     m_imageWindow->Close({ForcusUpWindow::FadeType::Dither, m_imageFadeDuration});
-    for (const Ref<AdvChara>& chara : m_enabledCharas) {
-        if (chara) {
-            chara->Enable();
-            chara->Model()->StartFade(1.0f, CHARA_FADE_SECONDS);
-        }
-    }
+    BringCharactersBack();
     MoveFogEnd(m_fogDistanceOnEnd, m_fogEndFadeDuration, [this] { OnEnd(); });
+}
+
+void FlashbackRoot::CutShort() {
+    if (m_isPlaying) {
+        m_imageWindow->Close({});
+        BringCharactersBack();
+        OnEnd();
+    }
 }
 
 void FlashbackRoot::OnScenarioEnd() {
@@ -85,6 +88,15 @@ void FlashbackRoot::HideCharacters() {
     CharactersManager::Instance()->AddActiveCharaToList(m_enabledCharas);
     for (const Ref<AdvChara>& chara : m_enabledCharas) {
         chara->Model()->StartFade(0.0f, CHARA_FADE_SECONDS, [chara] { chara->Disable(); });
+    }
+}
+
+void FlashbackRoot::BringCharactersBack() const {
+    for (const Ref<AdvChara>& chara : m_enabledCharas) {
+        if (chara) {
+            chara->Enable();
+            chara->Model()->StartFade(1.0f, CHARA_FADE_SECONDS);
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void ChangeSprite(int pictureID);
     /// Lifts the fog, and brings back those who were on stage at the start.
     void Close();
+    /// The same at once, for use behind a black screen. Nothing outside a flashback.
+    void CutShort();
     /// Ends a flashback at once, and clears. The characters stay hidden.
     void OnScenarioEnd();
 
@@ -44,6 +46,7 @@ private:
 
     ForcusUpWindow::Picture FindTexture(int id) const;
     void HideCharacters();
+    void BringCharactersBack() const;
     void RaiseFog();
     void MoveFogEnd(float distance, float seconds, std::function<void()> onEnd);
     void SetFogEnd(float distance) const;

@@ -42,7 +42,12 @@ void MoverFadeSequencer::Reset() {
     ResetCameraSettings();
 }
 
+void MoverFadeSequencer::CutShort() {
+    m_isStageHidden ? Reset() : OnStageShown();
+}
+
 void MoverFadeSequencer::ResetCameraSettings() {
+    m_isStageHidden = false;
     m_camera->SetClearColor(m_previousBackgroundColour);
     PlayAreaManager::Instance()->DisposeLayerMode(*this, PlayAreaManager::LayerModes::InFade);
 }
@@ -52,6 +57,7 @@ bool MoverFadeSequencer::IsBusy() const {
 }
 
 void MoverFadeSequencer::SetupStates() {
+    m_isStageHidden = true;
     m_previousBackgroundColour = m_camera->ClearColor();
     m_camera->SetClearColor(m_backgroundColour);
     PlayAreaManager::Instance()->RequestLayerMode(*this, PlayAreaManager::LayerModes::InFade);

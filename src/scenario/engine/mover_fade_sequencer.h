@@ -23,6 +23,8 @@ public:
     void End(const CommandFadeWithoutText& command);
     /// Brings the stage back at once.
     void Reset();
+    /// The same, but it leaves the camera alone unless the stage is hidden.
+    void CutShort();
     void ResetCameraSettings();
     void OnEndFadeEnd() { ResetCameraSettings(); }
 
@@ -47,6 +49,7 @@ private:
     Color m_previousBackgroundColour = Colors::CLEAR;
     float m_fadeDurationAction = 0.0f;
     bool m_isBusy = false;
+    bool m_isStageHidden = false;
     bool m_isPlaying;
 };
 

@@ -237,6 +237,9 @@ void TimelinePlayer::StartHardSkip() {
 }
 
 void TimelinePlayer::HardSkipSequence() {
+    // The rows that would bring the stage back are passed over, and a choice needs it.
+    m_flashbackRoot->CutShort();
+    m_moverFader->CutShort();
     while (IsHardSkip()) {
         m_dataReader.IncrementIndex();
         const std::shared_ptr<ISequenceCommand>& command = CommandAtIndex();
@@ -274,7 +277,7 @@ void TimelinePlayer::EmergencyStop() {
 
     // The player must be able to read the message, and to leave through the menu.
     MasterManager::Instance()->RemoveBusy(*this);
-    m_messagePlayer->ChangeForceMode(ForceModes::Freedom);
+    m_messagePlayer->LiftForceMode();
     MainMenuManager::Instance()->ResetProhibitions();
 }
 

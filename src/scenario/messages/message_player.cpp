@@ -55,7 +55,13 @@ bool MessagePlayer::GetCanToggleModeTo(PlayModes mode) const {
 }
 
 void MessagePlayer::ChangeForceMode(ForceModes nextMode) {
-    if (IsSuperAutoMode() || nextMode == m_forceMode) {
+    if (!IsSuperAutoMode()) {
+        SetForceMode(nextMode);
+    }
+}
+
+void MessagePlayer::SetForceMode(ForceModes nextMode) {
+    if (nextMode == m_forceMode) {
         return;
     }
     OnEndForceMode(std::exchange(m_forceMode, nextMode));

@@ -42,6 +42,8 @@ public:
     ForceModes ForceMode() const { return m_forceMode; }
     /// Also leaves a play mode that the new force mode forbids. Ignored in super auto.
     void ChangeForceMode(ForceModes nextMode);
+    /// Back to `Freedom`, even in super auto.
+    void LiftForceMode() { SetForceMode(ForceModes::Freedom); }
     bool CanInterract() const { return m_forceMode != ForceModes::ForceAuto; }
     /// The developers' self-playing mode.
     bool IsSuperAutoMode() const;
@@ -127,6 +129,7 @@ public:
 private:
     void Start() override;
     void InitStates();
+    void SetForceMode(ForceModes nextMode);
     void OnEndForceMode(ForceModes ended);
     void OnStartForceMode();
     void TapIdlingWindow();

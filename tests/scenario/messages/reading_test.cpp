@@ -231,6 +231,17 @@ TEST_F(ReadingTest, AnEmergencyLineShowsEvenWithoutSubtitlesAndAfterAProhibition
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(ReadingTest, AnEmergencyStopLiftsForcedAutoEvenInSuperAuto) {
+    Begin({"MessageForceMode,4,", "Wait,,1000"});
+    Game().WaitUntil([] { return Messages().ForceMode() == ForceModes::ForceAuto; }, "forced auto");
+    DebugManager::Instance()->SetSuperAutoMode(true);
+    Game().WaitFrames(2);
+
+    InGameManager::Timeline()->EmergencyStop("the reason");
+    EXPECT_EQ(Messages().ForceMode(), ForceModes::Freedom);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(ReadingTest, ADialogueWindowStartsAtTheSpeakersHeadAtAnyScreenSize) {
     Begin({"CharaPosition,300 0 0,-1.5 0 5", "CharaOn,0 300,0", "Wait,,1", "Text,0 1,"},
           [] { Engine::Screen::Resize(800, 600); });

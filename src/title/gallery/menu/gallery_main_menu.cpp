@@ -1,6 +1,5 @@
 #include "title/gallery/menu/gallery_main_menu.h"
 
-#include "audio/sound_manager.h"
 #include "core/app/fade_manager.h"
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"
@@ -21,16 +20,10 @@
 namespace Halvern {
 namespace {
 
-using SoundDefine::SystemSE;
-
 /// Longer than any animation of the menu.
 constexpr float SETTLING_SECONDS = 9;
 constexpr float FADE_SECONDS = 0.2f;
 constexpr int BUSY_LAG_FRAMES = 40;
-
-void Play(SystemSE sound, const Ref<Engine::AudioSource>& source) {
-    SoundManager::SE().PlaySystem(sound, source);
-}
 
 } // namespace
 
@@ -307,44 +300,6 @@ void UIGalleryMainMenu::ChangeScene(SceneDefine next) {
 
 bool UIGalleryMainMenu::IsUnlockContent(GameFlags flag) const {
     return _unlockChecker->IsUnlockCheck(flag);
-}
-
-// Sounds
-
-void UIGalleryMainMenu::PlaySeOpen() {
-    Play(SystemSE::Menu_Open, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeClose() {
-    Play(SystemSE::Menu_Close, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeSelect() {
-    Play(SystemSE::Menu_Select, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeDecide() {
-    Play(SystemSE::Menu_Decide, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeConfirm() {
-    Play(SystemSE::Menu_Confirm, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeCancel() {
-    Play(SystemSE::Menu_Cancel, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeError() {
-    Play(SystemSE::Menu_Error, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySePaging() {
-    Play(SystemSE::Message_Log, uiSoundSource);
-}
-
-void UIGalleryMainMenu::PlaySeErrorCannotOpen() {
-    Play(SystemSE::Menu_Error, nullptr);
 }
 
 } // namespace Halvern

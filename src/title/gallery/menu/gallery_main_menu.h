@@ -3,13 +3,12 @@
 #include "data/definitions/game_define.h"
 #include "data/definitions/game_flags.h"
 #include "data/definitions/scene_define.h"
-#include "ingame/menu/soundable_menu.h"
+#include "ingame/menu/system_sound_menu.h"
 
 #include <bitset>
 
 namespace Engine {
 class Animator;
-class AudioSource;
 class Canvas;
 class GraphicRaycaster;
 } // namespace Engine
@@ -29,7 +28,7 @@ class UIGallerySubMenu;
 /// It opens and closes, goes back, plays the sounds, and does on the stage what its buttons ask.
 ///
 /// The component is enabled only from an opening until the closing animation has ended.
-class UIGalleryMainMenu : public Engine::Component, public ISoundableMenu {
+class UIGalleryMainMenu : public Engine::Component, public SystemSoundMenu {
 public:
     /// From `Home` on they index the panels. Those after `SUBMENUS` are reached through a character, not from home.
     ENGINE_NESTED_ENUM(MenuMode, Closed = -2, Blank = -1, Home = 0, AddChara, RemoveChara, Background, HideUI, Title,
@@ -88,17 +87,6 @@ public:
     void ChangeScene(SceneDefine next);
     bool IsUnlockContent(GameFlags flag) const;
 
-    void PlaySeOpen() override;
-    void PlaySeClose() override;
-    void PlaySeSelect() override;
-    void PlaySeDecide() override;
-    void PlaySeConfirm() override;
-    void PlaySeCancel() override;
-    void PlaySeError() override;
-    void PlaySePaging() override;
-    void PlaySeScrolling() override { PlaySePaging(); }
-    static void PlaySeErrorCannotOpen();
-
 private:
     static constexpr int PROHIBITABLE_MODES = 8;
 
@@ -123,7 +111,6 @@ private:
 
     Ref<Engine::Animator> menuAnimator;
     Ref<Engine::Canvas> menuCanvas;
-    Ref<Engine::AudioSource> uiSoundSource;
     Ref<Engine::GraphicRaycaster> _thisRaycaster;
     Ref<Engine::GraphicRaycaster> _mainMenuRaycaster;
     Ref<MainMenuPositioner> positioner;
