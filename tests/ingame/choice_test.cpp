@@ -117,6 +117,16 @@ TEST_F(ChoiceTest, AHardSkipBringsTheStageBackFromAFlashback) {
     Game().WaitText("Line 1");
 }
 
+TEST_F(ChoiceTest, AHardSkipBringsTheStageBackFromBehindABokehSphere) {
+    StartWith(Format("BokeSphereStart,0 1,0 0 0 0\nText,0 0\nBokeSphereEnd\n{0}", CHOICE));
+    Game().WaitText("Line 0");
+    ASSERT_TRUE(Engine::Scenes::FindObject("BokeSphere"));
+    Player().StartHardSkip();
+    WaitForChoice();
+    EXPECT_FALSE(Engine::Scenes::FindObject("BokeSphere"));
+    EXPECT_EQ(PlayAreaManager::Instance()->CurrentLayerMode(), PlayAreaManager::LayerModes::Normal);
+}
+
 TEST_F(ChoiceTest, AHardSkipBringsTheStageBackFromBehindAColourAtAnyPointOfItsFade) {
     constexpr std::string_view TO_RED = "FadeWithoutText,,1 0 0 0 1 0 0 1 1\n";
     constexpr std::string_view FROM_RED = "FadeWithoutTextEnd,,1 0 0 0 1 0 0 1 1\n";

@@ -18,6 +18,8 @@ public:
     /// A sphere that has not been loaded is logged, and changes nothing.
     void Play(const CommandBokeSphere& command);
     void End(const CommandBokeSphereEnd& /*command*/) { RemoveSphere(); }
+    /// Gives the real stage back.
+    void RemoveSphere();
     /// Also lets go of the templates.
     void Clear();
 
@@ -26,7 +28,6 @@ public:
 
 private:
     void DestroySphere();
-    void RemoveSphere();
 
     PreloadedAssets<Engine::Prefab> m_sphereTemplates{"Prefabs/{0}", "ボケ背景のロードに失敗しました!!"};
     Ref<GameObject> m_sphere;

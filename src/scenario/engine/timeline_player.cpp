@@ -237,8 +237,9 @@ void TimelinePlayer::StartHardSkip() {
 }
 
 void TimelinePlayer::HardSkipSequence() {
-    // The rows that would bring the stage back are passed over, and a choice needs it.
+    // The rows that would bring the stage back are passed over, and a choice or a special scene needs it.
     m_flashbackRoot->CutShort();
+    m_bokeSphere->RemoveSphere();
     m_moverFader->CutShort();
     while (IsHardSkip()) {
         m_dataReader.IncrementIndex();
