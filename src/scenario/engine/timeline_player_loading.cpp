@@ -180,17 +180,18 @@ void TimelinePlayer::LoadScene(SceneDefine scene, void (TimelinePlayer::*onLoade
         return;
     }
     m_isWaitingSceneLoad = true;
-    TransitionManager::Instance()->ChangeActiveSceneAsync(
-        scene, ScenarioScope(), [this, stop, onLoaded](const Ref<Engine::Scene>& loaded) {
-            if (m_wait == WaitMode::Emergency) {
-                return;
-            }
-            if (loaded) {
-                StopOnException([&] { (this->*onLoaded)(); });
-            } else {
-                stop();
-            }
-        });
+    TransitionManager& transitions = *TransitionManager::Instance();
+    transitions.ChangeActiveSceneAsync(scene, ScenarioScope(),
+                                       [this, stop, onLoaded](const Ref<Engine::Scene>& loaded) {
+                                           if (m_wait == WaitMode::Emergency) {
+                                               return;
+                                           }
+                                           if (loaded) {
+                                               StopOnException([&] { (this->*onLoaded)(); });
+                                           } else {
+                                               stop();
+                                           }
+                                       });
 }
 
 void TimelinePlayer::OnSceneLoaded() {
