@@ -1,10 +1,10 @@
 // The real story, played by super auto from a new game until it has been through every scenario of it.
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <chrono>
 #include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "characters/characters_manager.h"
 #include "data/data_manager.h"

@@ -1,7 +1,7 @@
+#include <fstream>
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
-
-#include <fstream>
 
 #include "data/tables/scenario_tables.h"
 #include "engine/scene/world.h"
@@ -43,8 +43,9 @@ private:
     void Write(const std::string& address, std::string_view headings, std::string_view rows) const {
         std::ofstream file(m_folder / (address + ".csv"));
         file << headings;
-        for (int i = 0; i < LINES_PER_SCENARIO; ++i)
+        for (int i = 0; i < LINES_PER_SCENARIO; ++i) {
             file << rows;
+        }
     }
 
     fs::path m_folder = fs::temp_directory_path() / Format("halvern-story-{0}", getpid());
@@ -58,11 +59,13 @@ void Preload(benchmark::State& state) {
         Engine::World world({.contentFolders = {story.Folder()}});
         const Engine::Owner owner;
         const RoutineHandle preload = Engine::StartRoutine(owner, AddressablePreparer::PrepareAsync());
-        while (preload)
+        while (preload) {
             world.Step(0);
+        }
 
-        if (!AddressableUtil::LoadSync<SequenceData>(SequenceTable::AddressOf(scenarios - 1)))
+        if (!AddressableUtil::LoadSync<SequenceData>(SequenceTable::AddressOf(scenarios - 1))) {
             state.SkipWithError("the story was not loaded");
+        }
         state.counters["MB"] = static_cast<double>(Bench::HeapBytes() - heapBefore) / BYTES_PER_MEGABYTE;
     }
     state.SetLabel("target for 1000: under 1 s and 150 MB");

@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <ctime>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"

@@ -20,8 +20,9 @@ class Stopwatch : public UpdateableComponent {
 void PumpPass(benchmark::State& state) {
     Engine::World world;
     GameObject::Create("Pump")->AddComponent<GameLogic>();
-    for (int i = 0; i < COMPONENT_COUNT; ++i)
+    for (int i = 0; i < COMPONENT_COUNT; ++i) {
         GameObject::Create("Stopwatch")->AddComponent<Stopwatch>();
+    }
     world.Step(FRAME_SECONDS);
 
     size_t allocations = 0;

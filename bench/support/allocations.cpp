@@ -1,9 +1,9 @@
 #include "support/allocations.h"
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <new>
+
+#include <malloc.h>
 
 namespace {
 thread_local size_t t_allocations = 0;
@@ -20,8 +20,9 @@ size_t Bench::HeapBytes() {
 
 void* operator new(size_t size) {
     ++t_allocations;
-    if (void* memory = std::malloc(size))
+    if (void* memory = std::malloc(size)) {
         return memory;
+    }
     throw std::bad_alloc();
 }
 

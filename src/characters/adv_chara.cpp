@@ -1,13 +1,13 @@
 #include "characters/adv_chara.h"
 
+#include <algorithm>
+
 #include "characters/adv_chara_parts.h"
 #include "characters/characters_manager.h"
 #include "characters/look/generic_look_target_ik.h"
 #include "characters/props/dynamic_prop.h"
 #include "engine/animation/spring_bones.h"
 #include "foundation/math/transform_extension.h"
-
-#include <algorithm>
 
 namespace Halvern {
 namespace {

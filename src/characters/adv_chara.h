@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "characters/adv_chara_model.h"
 #include "characters/chara.h"
-
-#include <array>
 
 namespace Engine {
 class SkinnedMeshRenderer;

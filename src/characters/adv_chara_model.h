@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/adv_chara_animation.h"
 #include "characters/adv_chara_texture.h"
 #include "characters/chara_node.h"
 #include "characters/material_copies.h"
 #include "foundation/tweener.h"
 #include "foundation/updateable_component.h"
-
-#include <optional>
 
 namespace Halvern {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/definitions/game_define.h"
 #include "engine/assets/fields.h"
 #include "engine/render/texture.h"
-
-#include <algorithm>
 
 namespace Halvern {
 

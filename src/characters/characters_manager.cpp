@@ -1,10 +1,10 @@
 #include "characters/characters_manager.h"
 
+#include <algorithm>
+
 #include "data/local_data.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/prefab.h"
-
-#include <algorithm>
 
 namespace Halvern {
 namespace {

@@ -1,8 +1,8 @@
 #include "characters/material_copies.h"
 
-#include "engine/base/clock.h"
-
 #include <map>
+
+#include "engine/base/clock.h"
 
 namespace Halvern {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/definitions/game_define.h"
 #include "engine/assets/data_asset.h"
-
-#include <algorithm>
 
 namespace Halvern {
 

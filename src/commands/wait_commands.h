@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/timer.h"
 #include "scenario/engine/sequence_command.h"
-
-#include <optional>
 
 namespace Halvern {
 

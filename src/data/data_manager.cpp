@@ -20,11 +20,13 @@ void DataManager::Shutdown(bool isDestroyObject) {
 
 const NewGameData::ChapterSetting* DataManager::GetChapterData(int sqid) const {
     const ScenarioListData::Info* info = m_generalData.FindScenarioInfo(sqid);
-    if (!info)
+    if (!info) {
         return nullptr;
+    }
     for (const NewGameData::ChapterSetting& chapter : m_generalData.NewGameLists().Chapters(info->Category)) {
-        if (chapter.Category == info->Category && chapter.Index == info->ChapterNumber)
+        if (chapter.Category == info->Category && chapter.Index == info->ChapterNumber) {
             return &chapter;
+        }
     }
     return nullptr;
 }

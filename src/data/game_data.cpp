@@ -24,16 +24,18 @@ void GameData::InitializeOnAwake() {
     m_systemData.emplace(ToFilePath(m_systemFileName));
     m_configData.emplace(ToFilePath(m_configFileName));
 
-    if (m_fileIOManager->CreateDirectory(ToDirPath()))
+    if (m_fileIOManager->CreateDirectory(ToDirPath())) {
         Log::Info("Save dictionary: {0}", ToDirPath());
+    }
     LoadSystemData();
     LoadConfigData();
     FindHeaders();
 }
 
 void GameData::Start() {
-    if (PlayAreaManager::HasInstance())
+    if (PlayAreaManager::HasInstance()) {
         m_playArea = PlayAreaManager::Instance();
+    }
 
     if (MasterManager::HasInstance()) {
         const MasterManager& master = *MasterManager::Instance();
@@ -42,14 +44,16 @@ void GameData::Start() {
 }
 
 void GameData::OnApplicationPause(bool isPaused) {
-    if (isPaused && m_systemData)
+    if (isPaused && m_systemData) {
         SaveSystemData();
+    }
 }
 
 void GameData::SetFlag(GameFlags flag, bool value) {
     SystemData().SetFlag(flag, value);
-    if (value)
+    if (value) {
         m_subjectFlagActivated.Emit(flag);
+    }
 }
 
 bool GameData::Save(int slot) {
@@ -57,8 +61,9 @@ bool GameData::Save(int slot) {
         // The system record goes first, so that the flags on storage are never older than the newest slot.
         const bool isSystemWritten = Write(SystemData());
         const bool isComplete = SaveToSlot(slot) && isSystemWritten;
-        if (isComplete)
+        if (isComplete) {
             Log::Info("セーブスロット {0:00} へのセーブが完了しました", slot);
+        }
         return isComplete;
     });
 }
@@ -79,11 +84,13 @@ bool GameData::SaveConfigData() {
 }
 
 bool GameData::WriteBetweenHooks(int target, const std::function<bool()>& write) {
-    if (m_playArea)
+    if (m_playArea) {
         m_playArea->OnBeforeSave(*this, target);
+    }
     const bool isWritten = write();
-    if (m_playArea)
+    if (m_playArea) {
         m_playArea->OnAfterSave(*this, target);
+    }
     return isWritten;
 }
 
@@ -106,14 +113,16 @@ bool GameData::LoadData(BaseSave& record) {
     note("is exist");
     const bool isRead = Read(record);
     note(isRead ? "load success" : "cant load");
-    if (!isRead)
+    if (!isRead) {
         record.Clear();
+    }
     return isRead;
 }
 
 void GameData::LoadSystemData() {
-    if (!LoadData(SystemData()))
+    if (!LoadData(SystemData())) {
         m_fileIOManager->Move(SystemData().Path(), SystemData().Path() + ".unreadable");
+    }
 }
 
 bool GameData::LoadSaveData(GameFileSave& record, int slot) {
@@ -132,22 +141,25 @@ bool GameData::IsExistSaveData(int slot) const {
 const std::vector<GameFileSave::Header>& GameData::FindHeaders() {
     if (std::exchange(m_needsRefreshHeaders, false)) {
         m_headerList.clear();
-        for (int slot = 0; slot < SAVE_FILE_SLOTS; ++slot)
+        for (int slot = 0; slot < SAVE_FILE_SLOTS; ++slot) {
             m_headerList.push_back(ReadHeader(slot));
+        }
     }
     return m_headerList;
 }
 
 GameFileSave::Header GameData::ReadHeader(int slot) {
-    if (!IsExistSaveData(slot))
+    if (!IsExistSaveData(slot)) {
         return GameFileSave::CreateEmptyHeader(slot);
+    }
     GameFileSave record;
     return LoadSaveData(record, slot) ? record.CreateHeader(slot) : GameFileSave::CreateCorruptedHeader(slot);
 }
 
 void GameData::DeleteAllSaveFiles() {
-    for (int slot = 0; slot < SAVE_FILE_SLOTS; ++slot)
+    for (int slot = 0; slot < SAVE_FILE_SLOTS; ++slot) {
         DeleteFile(ToSlotPath(slot));
+    }
     Log::Warning("All file saves are deleted!");
 }
 

@@ -7,8 +7,9 @@ namespace Halvern {
 ENGINE_COMPONENT(LocalData);
 
 void LocalData::Start() {
-    if (!MasterManager::HasInstance())
+    if (!MasterManager::HasInstance()) {
         return;
+    }
     const MasterManager& master = *MasterManager::Instance();
     master.OnBeforeStartInGame().Subscribe(*this, [this](int scenarioID) {
         Reset();
@@ -18,8 +19,9 @@ void LocalData::Start() {
 }
 
 void LocalData::ChangeCharacter(CharaID target) {
-    if (target == CurrentCharaID())
+    if (target == CurrentCharaID()) {
         return;
+    }
     SetCurrentCharaID(target);
     m_subjectOnChangeCharacter.Emit(target);
 }

@@ -1,8 +1,8 @@
 #include "devtools/debug_logger.h"
 
-#include "devtools/debug_widgets.h"
-
 #include <regex>
+
+#include "devtools/debug_widgets.h"
 
 namespace Halvern {
 namespace {

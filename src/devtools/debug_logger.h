@@ -1,12 +1,12 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/engine_types.h"
-
-#include <deque>
 
 namespace Halvern {
 

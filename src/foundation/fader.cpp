@@ -16,10 +16,11 @@ void IFader::DescribeActions(Engine::Actions& actions) {
 }
 
 void IFader::StartFade(Color start, Color end, float duration, bool isDeactivateOnEnd, EndAction onTweenEndMethod) {
-    if (start.a <= 0.0f)
+    if (start.a <= 0.0f) {
         start = end.WithAlpha(0.0f);
-    else if (end.a <= 0.0f)
+    } else if (end.a <= 0.0f) {
         end = start.WithAlpha(0.0f);
+    }
 
     m_startColour = start;
     m_targetColour = end;
@@ -56,8 +57,9 @@ void IFader::StartReverseFade(float duration, bool isDeactivateOnEnd, EndAction 
 void IFader::ShowNewFade() {
     UpdateColour();
     OnFade();
-    if (!IsFading())
+    if (!IsFading()) {
         OnFadeEnd();
+    }
 }
 
 void IFader::SkipToEnd() {
@@ -66,8 +68,9 @@ void IFader::SkipToEnd() {
     m_colourTweener.Start(m_startColour, m_targetColour, DEFAULT_FADE_DURATION);
     m_colourTweener.Update(DEFAULT_FADE_DURATION);
     UpdateColour();
-    if (m_isFadeOnStart)
+    if (m_isFadeOnStart) {
         OnStartFadeEnd();
+    }
 }
 
 void IFader::Dispose() {
@@ -76,8 +79,9 @@ void IFader::Dispose() {
 }
 
 void IFader::OnFadeEnd() {
-    if (m_isDeactivateOnEnd)
+    if (m_isDeactivateOnEnd) {
         Object().SetActive(false);
+    }
 }
 
 void IFader::OnStartFadeEnd() {
@@ -91,8 +95,9 @@ void IFader::Update() {
     } else if (IsFading()) {
         m_colourTweener.Update(Engine::Time::Delta());
         UpdateColour();
-        if (!IsFading())
+        if (!IsFading()) {
             OnFadeEnd();
+        }
     }
 }
 

@@ -8,8 +8,9 @@ ENGINE_COMPONENT(GameLogic);
 
 void GameLogic::RegisterUpdateableObject(IUpdateable& obj) {
     m_obUpdate.Subscribe(obj.MyComponent(), [&obj] {
-        if (obj.IsActive())
+        if (obj.IsActive()) {
             obj.OnUpdate(Engine::Time::Delta());
+        }
     });
 }
 

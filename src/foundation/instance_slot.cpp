@@ -17,8 +17,9 @@ bool InstanceSlot::Claim(Engine::Component& candidate) {
 
 bool InstanceSlot::Release(const Engine::Component& component) {
     const bool wasInstance = Get() == &component;
-    if (wasInstance)
+    if (wasInstance) {
         Clear();
+    }
     return wasInstance;
 }
 
@@ -32,8 +33,9 @@ void InstanceSlot::Search(const std::type_info& type, bool (*isOfType)(const Eng
     } else if (found.size() > 1) {
         Log::Error("You have more than one {0} in the Scene. You only need one - it's a singleton!",
                    Engine::ShortTypeName(type));
-        for (const Ref<Engine::Component>& component : found)
+        for (const Ref<Engine::Component>& component : found) {
             component->Object().Destroy();
+        }
     }
 }
 

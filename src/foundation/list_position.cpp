@@ -16,12 +16,13 @@ void ListPosition::SetHeight(int height) {
 
 void ListPosition::Select(int index, bool isLoop) {
     const int last = std::max(m_count - 1, 0);
-    if (isLoop && index > last)
+    if (isLoop && index > last) {
         m_index = 0;
-    else if (isLoop && index < 0)
+    } else if (isLoop && index < 0) {
         m_index = last;
-    else
+    } else {
         m_index = std::clamp(index, 0, last);
+    }
     FollowSelection();
 }
 

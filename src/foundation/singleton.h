@@ -14,15 +14,17 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
     virtual ~Singleton() {
-        if (Slot* slot = Engine::Services::Find<Slot>(); slot && slot->instance == this)
+        if (Slot* slot = Engine::Services::Find<Slot>(); slot && slot->instance == this) {
             slot->instance = nullptr;
+        }
     }
 
     /// Makes one when there is none. That one lives until the next is made this way.
     static T& Instance() {
         Slot& slot = Engine::Service<Slot>();
-        if (!slot.instance)
+        if (!slot.instance) {
             slot.made = std::make_unique<T>();
+        }
         return static_cast<T&>(*slot.instance);
     }
 

@@ -14,8 +14,9 @@ public:
     /// While there is no instance this logs a warning and searches the loaded scenes, and may still be empty.
     static Ref<T> Instance() {
         InstanceSlot& slot = Slot();
-        if (!slot.Get())
+        if (!slot.Get()) {
             slot.Search(typeid(T), [](const Component& any) { return dynamic_cast<const T*>(&any) != nullptr; });
+        }
         return static_cast<T*>(slot.Get());
     }
 
@@ -25,8 +26,9 @@ public:
     /// Gives up the instance, whichever object it is.
     virtual void Shutdown(bool isDestroyObject) {
         Slot().Clear();
-        if (isDestroyObject)
+        if (isDestroyObject) {
             Object().Destroy();
+        }
     }
 
 protected:
@@ -37,12 +39,14 @@ protected:
 
     // An override of these three calls its base.
     void Awake() override {
-        if (Slot().Claim(*this))
+        if (Slot().Claim(*this)) {
             InitializeOnAwake();
+        }
     }
     void OnDestroy() override {
-        if (Slot().Release(*this))
+        if (Slot().Release(*this)) {
             ShutdownOnDestroy();
+        }
     }
     void OnApplicationQuit() override { Slot().Clear(); }
 

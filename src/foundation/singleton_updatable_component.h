@@ -19,8 +19,9 @@ public:
     /// Gives up the instance, whichever object it is.
     virtual void Destroy(bool isDestroyObject) {
         Slot().Clear();
-        if (isDestroyObject)
+        if (isDestroyObject) {
             Object().Destroy();
+        }
     }
 
 protected:
@@ -28,8 +29,9 @@ protected:
     virtual void InitializeOnStart() {}
 
     void Initialize() override {
-        if (Slot().Claim(*this))
+        if (Slot().Claim(*this)) {
             InitializeOnStart();
+        }
     }
     void OnShutdown() override { Slot().Release(*this); }
     void OnApplicationQuit() override { Slot().Clear(); }

@@ -32,8 +32,9 @@ void Timer::SetRate(float rate) {
 
 void Timer::SetDuration(float duration, bool isReset) {
     m_duration = duration;
-    if (isReset)
+    if (isReset) {
         Reset();
+    }
 }
 
 } // namespace Halvern

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/math.h"
-#include "foundation/timer.h"
-
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "engine/base/math.h"
+#include "foundation/timer.h"
 
 namespace Halvern {
 
@@ -41,10 +41,11 @@ public:
         m_timer.SetDuration(duration, true);
         m_currentValue = m_start;
         AddAction(std::move(onTweenEndMethod));
-        if (duration > 0.0f)
+        if (duration > 0.0f) {
             m_isActive = true;
-        else
+        } else {
             Finish();
+        }
     }
 
     /// Plays the last run backwards over the same duration.
@@ -54,18 +55,21 @@ public:
 
     /// One step of the run; nothing while inactive.
     void Update(float delta) {
-        if (!m_isActive)
+        if (!m_isActive) {
             return;
+        }
         m_timer.Update(delta);
-        if (m_timer.IsTimeUp())
+        if (m_timer.IsTimeUp()) {
             Finish();
+        }
         m_currentValue = m_lerpFunction(m_start, m_target, m_timer.Rate());
     }
 
     /// Queues an action for the end of the present run, or of the next one. An empty action is ignored.
     void AddAction(EndAction action) {
-        if (action)
+        if (action) {
             m_onTweenEndActions.push_back(std::move(action));
+        }
     }
 
     /// Ends the run where it stands and drops the queued end actions without running them.
@@ -100,8 +104,9 @@ private:
         // The actions leave the queue before they run, so that they can queue others or end another run. The two
         // lists trade places, which keeps their storage.
         std::vector<EndAction> due = std::exchange(m_onTweenEndActions, std::exchange(m_spareActions, {}));
-        for (const EndAction& action : due)
+        for (const EndAction& action : due) {
             action();
+        }
         due.clear();
         m_spareActions = std::move(due);
     }

@@ -45,8 +45,9 @@ void UIFader::OnFade() {
 }
 
 void UIFader::OnFadeEnd() {
-    if (m_isDeactivateOnEnd)
+    if (m_isDeactivateOnEnd) {
         SetActive(false);
+    }
 }
 
 void UIFader::UpdateColour() {

@@ -7,8 +7,9 @@ namespace Halvern {
 void UpdateableComponent::Start() {
     m_priority = 0;
     m_isActive = true;
-    if (GameLogic::HasInstance())
+    if (GameLogic::HasInstance()) {
         GameLogic::Instance()->RegisterUpdateableObject(*this);
+    }
     Initialize();
 }
 

@@ -1,9 +1,9 @@
 // Every kind of row, read into its command and written back.
 
+#include <set>
+
 #include "commands/command_text.h"
 #include "support/game_test.h"
-
-#include <set>
 
 namespace Halvern {
 namespace {

@@ -22,10 +22,12 @@ Engine::AudioClip FloatClip(std::initializer_list<float> samples) {
     const auto tag = [](const char* name) { return FileIOManager::ToMagicID(name[0], name[1], name[2], name[3]); };
     BinaryWriter wave;
     for (const int word :
-         {tag("RIFF"), 36 + size, tag("WAVE"), tag("fmt "), 16, 0x10003, 8000, 32000, 0x200004, tag("data"), size})
+         {tag("RIFF"), 36 + size, tag("WAVE"), tag("fmt "), 16, 0x10003, 8000, 32000, 0x200004, tag("data"), size}) {
         wave.WriteInt32(word);
-    for (const float sample : samples)
+    }
+    for (const float sample : samples) {
         wave.WriteFloat(sample);
+    }
     const Bytes bytes = wave.Take();
     return {"wild.wav", std::string(bytes.begin(), bytes.end())};
 }
@@ -92,8 +94,9 @@ TEST_F(GameDataTest, WithoutADeviceModuleNothingIsWritten) {
 }
 
 TEST_F(GameDataTest, DamagedFilesGiveDefaultsAndTheSystemFileIsKept) {
-    for (const char* name : {"system", "config", "save2"})
+    for (const char* name : {"system", "config", "save2"}) {
         m_dataFolder.Write(File(name), "damaged");
+    }
     RestartManagers();
     EXPECT_THAT(m_log.TakeErrors(), AllOf(testing::SizeIs(3), Each(HasSubstr("REALLY OOPS: '"))));
     EXPECT_TRUE(Data().FindHeaders()[2].IsCorrupted);
@@ -134,8 +137,9 @@ TEST_F(GameDataTest, EveryFlagSetIsAnnouncedAndEarnsItsAchievement) {
             earned.push_back(Engine::ReplaceAll(Engine::EnumName(key), "ACH_VELTRIS_COMPLETE_", ""));
         });
     Data().SetFlag(GameFlags::EndingDelphy, false);
-    for (const int flag : {25, 26, 26, 27, 28, 29, 30, 31, 39, 45, 46, 49, 58, 59})
+    for (const int flag : {25, 26, 26, 27, 28, 29, 30, 31, 39, 45, 46, 49, 58, 59}) {
         Data().SetFlag(GameFlags{flag}, true);
+    }
     EXPECT_THAT(earned, ElementsAre("Null", "EDRAVINE", "EDRAVINE", "ISHMORE", "DELPHY", "GALLOWAY", "HARRODE", "Null",
                                     "01_01", "01_07", "Null", "02_01", "02_10", "Null"));
 }

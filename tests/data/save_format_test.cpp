@@ -20,8 +20,9 @@ Bytes Letters(std::string_view text) {
 
 Bytes Joined(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const Bytes& part : parts)
+    for (const Bytes& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
+    }
     return all;
 }
 
@@ -34,10 +35,12 @@ Bytes CompressByBruteForce(const Bytes& data) {
         size_t bestLength = 2, bestBack = 0;
         for (size_t distance = 1; distance <= std::min<size_t>(at, 2048); ++distance) {
             size_t length = 0;
-            while (length < 18 && at + length < size && data[at + length] == data[at + length - distance])
+            while (length < 18 && at + length < size && data[at + length] == data[at + length - distance]) {
                 ++length;
-            if (length > bestLength)
+            }
+            if (length > bestLength) {
                 std::tie(bestLength, bestBack) = std::pair(length, distance - 1);
+            }
         }
         if (bestLength >= 3) {
             out.insert(out.end(), {std::uint8_t(0x80 | bestBack >> 8 << 4 | (bestLength - 3)), std::uint8_t(bestBack)});
@@ -100,8 +103,9 @@ TEST(Compression, PadsShortOutputAndRefusesDamage) {
         {9, 0, 0, 0, 0x00, 1, 0x80, 1}, // one that starts before the data
         {3, 0, 0, 0, 0x00, 1, 0x80, 0}, // more than the length
     };
-    for (const Bytes& stored : DAMAGED)
+    for (const Bytes& stored : DAMAGED) {
         EXPECT_THROW(Compression::Decompress(stored), SaveDataException) << testing::PrintToString(stored);
+    }
 }
 
 TEST(Crypt, LeavesZeroAndKeyBytesAndTakesItsPhaseFromTheBuffer) {
@@ -128,8 +132,9 @@ class RecordTest : public Testing::WorldTest {
 protected:
     static Bytes Int(std::int64_t value, size_t size = 4) {
         Bytes bytes;
-        for (size_t i = 0; i < size; ++i)
+        for (size_t i = 0; i < size; ++i) {
             bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
         return bytes;
     }
     static Bytes Long(Ticks value) { return Int(value.count(), 8); }
@@ -219,8 +224,9 @@ TEST_F(RecordTest, ASlotHoldsAValidLocalTime) {
     EXPECT_EQ(Saved(m_slot), Joined({Envelope(1), Int(11000), Long(now.LocalTicks()), Long(now.Offset())}));
 
     const std::pair<Ticks, Ticks> INVALID[] = {{noon, 15h}, {noon, 30s}, {-1s, 0s}, {Ticks::max(), 0s}, {0s, 1h}};
-    for (const auto& [local, offset] : INVALID)
+    for (const auto& [local, offset] : INVALID) {
         EXPECT_THROW(Load(m_slot, Joined({Envelope(1), Int(1), Long(local), Long(offset)})), SaveDataException);
+    }
 }
 
 TEST_F(RecordTest, TheSystemRecordCarriesItsPlayTimeForward) {

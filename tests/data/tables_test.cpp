@@ -47,9 +47,10 @@ TEST(CommandTable, NamesTheLineOfAFault) {
         {COMMANDS + "Wait,,nan,,\n", "table:3: expected a valid DataFloat"},
         {COMMANDS + "Wait,,,,\nWait,,,,one, too many\n", "table:4: expected a heading over every cell"},
     };
-    for (const auto& fault : FAULTS)
+    for (const auto& fault : FAULTS) {
         EXPECT_THAT([&] { Parsed<SequenceData>(fault.first); },
                     ThrowsMessage<Engine::ContentError>(HasSubstr(fault.second)));
+    }
 }
 
 TEST(Definitions, CharacterIdsTellTheirKind) {
@@ -125,8 +126,9 @@ InfoList: [{Index: 11000}, {Index: 45000}, {Index: 92040}, {Index: 93230}, {Inde
 TEST_F(TablesTest, EveryCharacterHasANameAndColours) {
     StartManagers();
     for (const CharaID id : Engine::EnumValues<CharaID>()) {
-        if (id == CharaID::NONE)
+        if (id == CharaID::NONE) {
             continue;
+        }
         EXPECT_EQ(Tables().CharaData().FindName(id).empty(), id == CharaID::BASE) << Engine::EnumName(id);
         EXPECT_NE(Tables().CharaTextData().FindDataByID(id), nullptr);
     }
@@ -182,8 +184,9 @@ TEST_F(TablesTest, OnlyUnlockedLocalizersFollowTheLanguage) {
 )");
     const auto texts = [] {
         std::string all;
-        for (const Ref<Engine::TextBlock>& text : Engine::Scenes::FindAll<Engine::TextBlock>())
+        for (const Ref<Engine::TextBlock>& text : Engine::Scenes::FindAll<Engine::TextBlock>()) {
             all += text->Text() + " ";
+        }
         return all;
     };
     EXPECT_EQ(texts(), "Yes 對 Yes ");

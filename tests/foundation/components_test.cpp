@@ -24,8 +24,9 @@ class SmallComponents : public Testing::WorldTest {
 protected:
     /// Long enough for a counter to finish a whole period at that rate.
     void RunAt(int framesPerSecond) {
-        for (int frame = 0; frame < framesPerSecond * 3 / 2; ++frame)
+        for (int frame = 0; frame < framesPerSecond * 3 / 2; ++frame) {
             m_world.Step(1.0f / static_cast<float>(framesPerSecond));
+        }
     }
 };
 

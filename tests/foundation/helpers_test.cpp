@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "foundation/camera/time_specification_camera_data.h"
 #include "foundation/list_position.h"
 #include "foundation/math/math_helper.h"
@@ -5,8 +6,6 @@
 #include "foundation/math/transform_extension.h"
 #include "foundation/math/vector_extension.h"
 #include "foundation/utility/string_utility.h"
-
-#include "engine/assets/assets.h"
 #include "support/world_test.h"
 
 namespace Halvern {

@@ -56,8 +56,9 @@ class Shelf : public ResourceDataLoader<DisableOnStart> {
 public:
     std::vector<int> Ids() const {
         std::vector<int> ids;
-        for (const Data& data : DataList())
+        for (const Data& data : DataList()) {
             ids.push_back(data.ID);
+        }
         return ids;
     }
 
@@ -68,14 +69,16 @@ private:
 class LoaderTest : public Testing::WorldTest {
 protected:
     LoaderTest() {
-        for (const int id : {1, 2, 3})
+        for (const int id : {1, 2, 3}) {
             m_content.Write(Format("Shelf/{0}.yaml", id), "components: {DisableOnStart: {}}");
+        }
     }
 
     std::vector<int> Load(std::vector<int> ids) {
         m_shelf.Load(std::move(ids));
-        while (m_shelf.IsLoading())
+        while (m_shelf.IsLoading()) {
             Step();
+        }
         return m_shelf.Ids();
     }
 

@@ -32,8 +32,9 @@ class Walker : public UpdateableComponent {
 public:
     void OnUpdate(float /*delta*/) override {
         Note(Name());
-        if (onStep)
+        if (onStep) {
             std::exchange(onStep, {})();
+        }
     }
 
     std::function<void()> onStep;

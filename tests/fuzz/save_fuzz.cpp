@@ -14,8 +14,9 @@ namespace {
 const Bytes KEY{'K', 'e', 'y'};
 
 void Require(bool condition) {
-    if (!condition)
+    if (!condition) {
         std::abort();
+    }
 }
 
 void CheckRoundTrip(ByteView plain) {
@@ -28,8 +29,9 @@ void CheckRoundTrip(ByteView plain) {
 void TryDecompress(ByteView input) {
     // Lengths between 64 KiB and the limit would only spend the run on clearing memory.
     Bytes stored(input.begin(), input.end());
-    if (stored.size() >= sizeof(std::int32_t) && stored[3] == 0)
+    if (stored.size() >= sizeof(std::int32_t) && stored[3] == 0) {
         stored[2] = 0;
+    }
     try {
         Compression::Decompress(stored);
     } catch (const SaveDataException&) {

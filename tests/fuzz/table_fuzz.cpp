@@ -29,11 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     TryTable<AnyTable>(text);
     // The first letter of its heading picks the table: the others would only refuse that heading.
-    if (text.starts_with('C'))
+    if (text.starts_with('C')) {
         TryTable<Halvern::ScenarioTableData>(text);
-    else if (text.starts_with('i'))
+    } else if (text.starts_with('i')) {
         TryTable<Halvern::Data_Character>(text);
-    else
+    } else {
         TryTable<Halvern::SequenceData>(text);
+    }
     return 0;
 }

@@ -1,9 +1,9 @@
 // Asks an X11 window to close, as a window manager does when its close button is pressed: close-window WINDOW_ID
 
-#include <X11/Xlib.h>
-
 #include <cstdlib>
 #include <string>
+
+#include <X11/Xlib.h>
 
 int main(int argc, char** argv) {
     Display* display = argc == 2 ? XOpenDisplay(nullptr) : nullptr;

@@ -1,14 +1,14 @@
 // Saving under kills, and where nothing can be written. Every file must be the old one or the new one, and no failure
 // may pass for a success.
 
+#include <csignal>
+#include <thread>
+
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <thread>
 
 #include "data/game_data.h"
 #include "data/local_data.h"

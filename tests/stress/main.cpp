@@ -1,11 +1,11 @@
 // Runs each trial in a process of its own, so that a crash or a hang is one failure among the results.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <iostream>
 #include <map>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/command_line.h"
 #include "stress/trial.h"

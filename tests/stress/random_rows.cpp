@@ -1,9 +1,9 @@
 // Scenarios of random rows. They may play, wait, quit or end in the emergency stop; only a crash or a hang fails.
 
-#include <fmt/format.h>
-
 #include <limits>
 #include <map>
+
+#include <fmt/format.h>
 
 #include "core/app/master_manager.h"
 #include "data/definitions/scene_define.h"

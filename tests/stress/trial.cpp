@@ -1,8 +1,8 @@
 #include "stress/trial.h"
 
-#include <unistd.h>
-
 #include <fstream>
+
+#include <unistd.h>
 
 namespace Stress {
 

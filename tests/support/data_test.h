@@ -17,16 +17,19 @@ protected:
     void Preload() {
         const Engine::RoutineHandle preload =
             Engine::StartRoutine(m_owner, Halvern::AddressablePreparer::PrepareAsync());
-        while (preload)
+        while (preload) {
             Step();
+        }
     }
 
     /// Preloads, and starts the device module, the pump and the data managers. `otherObjects` share their scene.
     void StartManagers(const std::string& otherObjects = "") {
-        if (!Halvern::AddressablePreparer::IsCompleted())
+        if (!Halvern::AddressablePreparer::IsCompleted()) {
             Preload();
-        if (!Halvern::PlatformInputModule::HasInstance())
+        }
+        if (!Halvern::PlatformInputModule::HasInstance()) {
             LoadScene("- {name: Device, components: {PlatformInputModule: {}, GameLogic: {}}}", "Device");
+        }
         LoadScene("- {prefab: Prefabs/DataManagers}\n" + otherObjects, "Managers");
         Step();
     }

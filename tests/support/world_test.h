@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/log.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 
 namespace Testing {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "characters/avatar/avater_object.h"
 #include "data/definitions/game_define.h"
 #include "engine/scene/prefab.h"
-
-#include <map>
 
 namespace Halvern {
 

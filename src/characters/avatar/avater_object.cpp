@@ -1,8 +1,8 @@
 #include "characters/avatar/avater_object.h"
 
-#include "engine/animation/animator.h"
-
 #include <algorithm>
+
+#include "engine/animation/animator.h"
 
 namespace Halvern {
 

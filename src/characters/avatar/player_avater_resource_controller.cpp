@@ -1,9 +1,9 @@
 #include "characters/avatar/player_avater_resource_controller.h"
 
+#include <algorithm>
+
 #include "data/local_data.h"
 #include "engine/assets/assets.h"
-
-#include <algorithm>
 
 namespace Halvern {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "characters/avatar/avater_defines.h"
 #include "characters/avatar/avater_loader.h"
 #include "engine/assets/data_asset.h"
-
-#include <array>
-#include <optional>
 
 namespace Halvern {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "characters/morph_target_data.h"
 #include "foundation/engine_types.h"
-
-#include <array>
 
 namespace Engine {
 class SkinnedMeshRenderer;

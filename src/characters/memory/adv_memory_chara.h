@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/chara.h"
 #include "core/app/dither_fade.h"
 #include "engine/flow/tween.h"
 #include "foundation/updateable_component.h"
-
-#include <optional>
 
 namespace Halvern {
 

@@ -1,8 +1,8 @@
 #include "characters/memory/memory_chara_manager.h"
 
-#include "characters/characters_manager.h"
-
 #include <algorithm>
+
+#include "characters/characters_manager.h"
 
 namespace Halvern {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/material_copies.h"
 #include "characters/props/base_prop.h"
 #include "core/app/dither_fade.h"
-
-#include <optional>
 
 namespace Engine {
 class Animator;

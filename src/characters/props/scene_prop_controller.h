@@ -1,8 +1,8 @@
 #pragma once
 
-#include "characters/props/base_prop.h"
-
 #include <map>
+
+#include "characters/props/base_prop.h"
 
 namespace Halvern {
 

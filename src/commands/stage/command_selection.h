@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ingame/choice/selection_defines.h"
-#include "scenario/engine/sequence_command.h"
-
 #include <array>
 #include <span>
+
+#include "ingame/choice/selection_defines.h"
+#include "scenario/engine/sequence_command.h"
 
 namespace Halvern {
 

@@ -17,8 +17,9 @@ constexpr float PUSHED_TILT = 0.75f;
 constexpr float RESTING_TILT = 0.25f;
 
 HandType StickOf(InputCode code) {
-    if (BaseModule::IsStickLeft(code))
+    if (BaseModule::IsStickLeft(code)) {
         return HandType::Left;
+    }
     return BaseModule::IsStickRight(code) ? HandType::Right : HandType::Both;
 }
 
@@ -26,8 +27,9 @@ HandType StickOf(InputCode code) {
 
 bool BaseModule::Update() {
     TrackPointer();
-    if (m_latchedStick != HandType::None && IsReleaseStick(m_latchedStick))
+    if (m_latchedStick != HandType::None && IsReleaseStick(m_latchedStick)) {
         m_latchedStick = HandType::None;
+    }
     return true;
 }
 
@@ -42,8 +44,9 @@ void BaseModule::TrackPointer() {
 
     const Vector2 position = Engine::Input::MousePosition();
     if (m_isTouching) {
-        if (!m_hasSlid)
+        if (!m_hasSlid) {
             m_screenSlideType = SlideTo(position);
+        }
         m_hasSlid |= m_screenSlideType != ScreenSlideType::None;
         m_deltaPosition = position - m_screenPosition;
     } else {
@@ -56,10 +59,12 @@ void BaseModule::TrackPointer() {
 ScreenSlideType BaseModule::SlideTo(Vector2 position) const {
     const float width = Engine::Screen::Size().x;
     const float middle = std::floor(width / 2.0f);
-    if (m_startTouchPos.x > width - EDGE_PIXELS && position.x < middle)
+    if (m_startTouchPos.x > width - EDGE_PIXELS && position.x < middle) {
         return ScreenSlideType::RightOpen;
-    if (m_startTouchPos.x < EDGE_PIXELS && position.x > middle)
+    }
+    if (m_startTouchPos.x < EDGE_PIXELS && position.x > middle) {
         return ScreenSlideType::LeftOpen;
+    }
     return ScreenSlideType::None;
 }
 
@@ -72,8 +77,9 @@ bool BaseModule::IsDownSlideType(ScreenSlideType type) const {
 }
 
 bool BaseModule::GetInputDirectionButtonDown(InputCode code) {
-    if (m_latchedStick != HandType::None || !GetInputDirectionButton(code))
+    if (m_latchedStick != HandType::None || !GetInputDirectionButton(code)) {
         return false;
+    }
     m_latchedStick = StickOf(code);
     return true;
 }

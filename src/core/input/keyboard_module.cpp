@@ -46,8 +46,9 @@ KeyCode KeyboardModule::DefineToEngineKey(Buttons button) {
 }
 
 InputType KeyboardModule::GetInput(InputType lastInputType) const {
-    if (Input::GetKey(KeyCode::Mouse0))
+    if (Input::GetKey(KeyCode::Mouse0)) {
         return InputType::Touch;
+    }
     return Input::AnyKeyDown() ? InputType::Button : lastInputType;
 }
 

@@ -15,8 +15,9 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 std::optional<TouchPhase> PhaseOf(Buttons button) {
     const auto touches = Engine::Input::Touches();
-    if (button != Buttons::PointerAction || touches.empty())
+    if (button != Buttons::PointerAction || touches.empty()) {
         return std::nullopt;
+    }
     return touches.front().phase;
 }
 

@@ -20,8 +20,9 @@ void PlatformInputModule::InitializeOnAwake() {
 }
 
 void PlatformInputModule::EarlyUpdate() {
-    if (m_module)
+    if (m_module) {
         m_module->Update();
+    }
 }
 
 } // namespace Halvern::DeviceModule

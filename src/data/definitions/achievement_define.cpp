@@ -25,9 +25,10 @@ constexpr std::array RUNS{
 
 Keys FlagToKey(GameFlags flag) {
     for (const Run& run : RUNS) {
-        if (flag >= run.first && flag <= run.last)
+        if (flag >= run.first && flag <= run.last) {
             return static_cast<Keys>(static_cast<int>(run.firstKey) + static_cast<int>(flag) -
                                      static_cast<int>(run.first));
+        }
     }
     return Keys::Null;
 }

@@ -95,8 +95,9 @@ std::string_view NameOf(SceneDefine scene) {
 
 std::optional<SceneDefine> Find(std::string_view name) {
     const auto* found = std::ranges::find(Names, name);
-    if (found == Names.end())
+    if (found == Names.end()) {
         return std::nullopt;
+    }
     return static_cast<SceneDefine>(found - Names.begin());
 }
 

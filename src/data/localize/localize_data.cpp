@@ -40,8 +40,9 @@ const std::string* LocalizeData::Param::TextIn(Languages language) const {
 
 void LocalizeData::OnLoaded(const Engine::AssetSource& source) {
     constexpr std::string_view EXTENSION = ".csv";
-    for (const std::string& address : source.store.List(m_folder, EXTENSION))
+    for (const std::string& address : source.store.List(m_folder, EXTENSION)) {
         std::ranges::move(ReadStrings(source.store.Open(address, EXTENSION)), std::back_inserter(param));
+    }
 }
 
 } // namespace Halvern

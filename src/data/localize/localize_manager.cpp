@@ -34,8 +34,9 @@ auto LocalizeManager::LoadDictionary(std::string_view path) -> Dictionary<typena
     }
     Dictionary<typename Table::Param> dictionary;
     for (const typename Table::Param& row : table->param) {
-        if (!dictionary.emplace(row.KEY, row).second)
+        if (!dictionary.emplace(row.KEY, row).second) {
             Log::Error("{0}: the key '{1}' is repeated; the first row is kept.", path, row.KEY);
+        }
     }
     return dictionary;
 }

@@ -16,8 +16,9 @@ void BaseLocalizerComponent::Describe(Engine::Fields& fields) {
 
 void BaseLocalizerComponent::SetLocalizeKey(std::string key) {
     _localizeKey = std::move(key);
-    if (HasStarted())
+    if (HasStarted()) {
         Refresh();
+    }
 }
 
 Languages BaseLocalizerComponent::CurrentLanguage() const {
@@ -25,24 +26,28 @@ Languages BaseLocalizerComponent::CurrentLanguage() const {
 }
 
 void BaseLocalizerComponent::Start() {
-    if (_lockLanguage)
+    if (_lockLanguage) {
         Refresh();
-    else
+    } else {
         ChangeLanguageObservable().Subscribe(*this, [this] { Refresh(); });
+    }
 }
 
 void BaseLocalizerComponent::Refresh() {
-    if (!_localizeKey.empty())
+    if (!_localizeKey.empty()) {
         UpdateLocalize(CurrentLanguage());
+    }
 }
 
 void BaseLocalizerComponent::Write(const Ref<Engine::TextBlock>& target, Languages language) const {
-    if (!target)
+    if (!target) {
         return;
+    }
     target->SetText(LocalizeParent()->GetLocalizeString(_localizeKey, language));
     // The same character is drawn differently in Japanese and in either kind of Chinese.
-    if (_lockLanguage)
+    if (_lockLanguage) {
         target->SetLanguage(LocalizeManager::TextLanguageOf(language));
+    }
 }
 
 void LocalizerSceneText::Describe(Engine::Fields& fields) {
@@ -51,16 +56,19 @@ void LocalizerSceneText::Describe(Engine::Fields& fields) {
 }
 
 void LocalizerSceneText::ValidateComponent() {
-    if (!_target)
+    if (!_target) {
         _target = GetComponent<Engine::WorldLabel>();
-    if (!text)
+    }
+    if (!text) {
         text = GetComponent<Engine::TextBlock>();
+    }
 }
 
 void LocalizerSceneText::UpdateLocalize(Languages language) {
     Write(_target, language);
-    if (text.Get() != _target.Get())
+    if (text.Get() != _target.Get()) {
         Write(text, language);
+    }
 }
 
 void LocalizerUIText::Describe(Engine::Fields& fields) {
@@ -69,8 +77,9 @@ void LocalizerUIText::Describe(Engine::Fields& fields) {
 }
 
 void LocalizerUIText::ValidateComponent() {
-    if (!_target)
+    if (!_target) {
         _target = GetComponent<Engine::Label>();
+    }
 }
 
 void LocalizerUIText::UpdateLocalize(Languages language) {
@@ -78,8 +87,9 @@ void LocalizerUIText::UpdateLocalize(Languages language) {
 }
 
 void LocalizeSetter::Awake() {
-    if (const Ref<Engine::TextBlock> text = GetComponent<Engine::TextBlock>())
+    if (const Ref<Engine::TextBlock> text = GetComponent<Engine::TextBlock>()) {
         text->SetText(LocalizeManager::Instance()->GetLocalizeString(key));
+    }
 }
 
 } // namespace Halvern

@@ -41,20 +41,23 @@ void BaseSave::Load(BinaryReader& reader) {
 }
 
 void BaseSave::LoadEnvelope(BinaryReader& reader) {
-    if (reader.ReadInt32() != MagicID)
+    if (reader.ReadInt32() != MagicID) {
         throw LoadingErrorException("Wrong Magic ID");
+    }
 
     m_gameVersion = reader.ReadInt32();
-    if (m_gameVersion > GameVersion())
+    if (m_gameVersion > GameVersion()) {
         throw LoadingGameVersionErrorException(GameVersion(), m_gameVersion);
+    }
     if (m_gameVersion < GameVersion()) {
         Log::Info("Old Game version loaded (current = '{0}', got '{1}'.)", GameVersion(), m_gameVersion);
         OnLoadOldGameVersion(m_gameVersion, reader);
     }
 
     m_fileVersion = reader.ReadInt32();
-    if (m_fileVersion > FileVersion())
+    if (m_fileVersion > FileVersion()) {
         throw LoadingFileVersionErrorException(FileVersion(), m_fileVersion);
+    }
     if (m_fileVersion < FileVersion()) {
         Log::Info("Old File version loaded (current = '{0}', got '{1}'.)", FileVersion(), m_fileVersion);
         OnLoadOldFileVersion(m_fileVersion, reader);

@@ -38,8 +38,9 @@ public:
 private:
     template <class Unsigned>
     void Write(Unsigned value) {
-        for (std::size_t i = 0; i < sizeof value; ++i)
+        for (std::size_t i = 0; i < sizeof value; ++i) {
             m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
     }
 
     Bytes m_bytes;
@@ -53,8 +54,9 @@ public:
     bool IsAtEnd() const { return m_rest.empty(); }
 
     ByteView ReadBytes(std::size_t count) {
-        if (count > m_rest.size())
+        if (count > m_rest.size()) {
             throw EndOfStreamException();
+        }
         const ByteView bytes = m_rest.first(count);
         m_rest = m_rest.subspan(count);
         return bytes;
@@ -71,8 +73,9 @@ private:
     Unsigned Read() {
         const ByteView bytes = ReadBytes(sizeof(Unsigned));
         Unsigned value = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
             value |= Unsigned{bytes[i]} << (8 * i);
+        }
         return value;
     }
 

@@ -42,10 +42,12 @@ public:
         for (std::size_t from = m_newest[m_data[position]];
              from != NOWHERE && position - from <= DIC_SIZE && best.length < limit; from = m_older[from & DIC_MASK]) {
             std::size_t length = 1;
-            while (length < limit && m_data[from + length] == m_data[position + length])
+            while (length < limit && m_data[from + length] == m_data[position + length]) {
                 ++length;
-            if (length > best.length)
+            }
+            if (length > best.length) {
                 best = {position - from, length};
+            }
         }
         return best;
     }
@@ -76,11 +78,13 @@ void WriteMatch(Bytes& out, Match match) {
 
 void ExpandMatch(Bytes& out, std::uint8_t first, std::uint8_t second) {
     const std::size_t distance = (((first & DIC_MASK_SHIFTED) << LENGTH_BITS) | second) + 1;
-    if (distance > out.size())
+    if (distance > out.size()) {
         throw SaveDataException("A back-reference starts before the data.");
+    }
     // Byte by byte: a match may overlap what it produces.
-    for (std::size_t left = (first & LENGTH_MASK) + MIN_LENGTH; left > 0; --left)
+    for (std::size_t left = (first & LENGTH_MASK) + MIN_LENGTH; left > 0; --left) {
         out.push_back(out[out.size() - distance]);
+    }
 }
 
 } // namespace
@@ -102,8 +106,9 @@ Bytes Compress(ByteView data) {
         WriteLiterals(out, data.subspan(literalStart, position - literalStart));
         WriteMatch(out, match);
         literalStart = position + match.length;
-        while (position < literalStart)
+        while (position < literalStart) {
             index.Add(position++);
+        }
     }
     WriteLiterals(out, data.subspan(literalStart));
     return out;
@@ -112,8 +117,9 @@ Bytes Compress(ByteView data) {
 Bytes Decompress(ByteView stored) {
     BinaryReader reader(stored);
     const std::size_t plainSize = static_cast<std::uint32_t>(reader.ReadInt32());
-    if (plainSize > MAX_PLAIN_BYTES)
+    if (plainSize > MAX_PLAIN_BYTES) {
         throw SaveDataException("The stored length is out of range.");
+    }
 
     Bytes out;
     while (!reader.IsAtEnd()) {
@@ -124,8 +130,9 @@ Bytes Decompress(ByteView stored) {
             const ByteView run = reader.ReadBytes(first + 1u);
             out.insert(out.end(), run.begin(), run.end());
         }
-        if (out.size() > plainSize)
+        if (out.size() > plainSize) {
             throw SaveDataException("The data is longer than its stored length.");
+        }
     }
     out.resize(plainSize);
     return out;

@@ -15,22 +15,24 @@ constexpr float DEFAULT_VOICE_VOLUME = 1.0f;
 
 template <class T>
 T ReadValue(BinaryReader& reader) {
-    if constexpr (std::same_as<T, bool>)
+    if constexpr (std::same_as<T, bool>) {
         return reader.ReadBool();
-    else if constexpr (std::same_as<T, float>)
+    } else if constexpr (std::same_as<T, float>) {
         return reader.ReadFloat();
-    else
+    } else {
         return static_cast<T>(reader.ReadInt32());
+    }
 }
 
 template <class T>
 void WriteValue(BinaryWriter& writer, T value) {
-    if constexpr (std::same_as<T, bool>)
+    if constexpr (std::same_as<T, bool>) {
         writer.WriteBool(value);
-    else if constexpr (std::same_as<T, float>)
+    } else if constexpr (std::same_as<T, float>) {
         writer.WriteFloat(value);
-    else
+    } else {
         writer.WriteInt32(static_cast<std::int32_t>(value));
+    }
 }
 
 } // namespace

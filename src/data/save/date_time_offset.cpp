@@ -25,10 +25,12 @@ bool IsInRange(Ticks ticks) {
 } // namespace
 
 DateTimeOffset::DateTimeOffset(Ticks localTicks, Ticks offset) : m_localTicks(localTicks), m_offset(offset) {
-    if (offset < -MAX_OFFSET || offset > MAX_OFFSET || offset % minutes{1} != Ticks::zero())
+    if (offset < -MAX_OFFSET || offset > MAX_OFFSET || offset % minutes{1} != Ticks::zero()) {
         throw SaveDataException("The offset from universal time must be whole minutes within 14 hours.");
-    if (!IsInRange(localTicks) || !IsInRange(UtcTicks()))
+    }
+    if (!IsInRange(localTicks) || !IsInRange(UtcTicks())) {
         throw SaveDataException("The date must lie in the years 1 to 9999.");
+    }
 }
 
 DateTimeOffset DateTimeOffset::Now() {

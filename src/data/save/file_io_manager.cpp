@@ -34,8 +34,9 @@ bool Attempt(std::string_view prefix, Operation operation) {
 
 std::int16_t ToSixteenBits(float sample) {
     constexpr float FULL_SCALE = std::numeric_limits<std::int16_t>::max();
-    if (std::isnan(sample) || sample == std::numeric_limits<float>::infinity())
+    if (std::isnan(sample) || sample == std::numeric_limits<float>::infinity()) {
         return 0;
+    }
     return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * FULL_SCALE);
 }
 
@@ -51,8 +52,9 @@ Bytes SoundSamples(const Engine::AudioClip& clip) {
     std::vector<float> samples(static_cast<size_t>(clip.Samples()) * static_cast<size_t>(clip.Channels()));
     Engine::ClipReader(clip, 0, false).Read(samples);
     BinaryWriter writer;
-    for (const float sample : samples)
+    for (const float sample : samples) {
         writer.WriteInt16(ToSixteenBits(sample));
+    }
     return writer.Take();
 }
 
@@ -83,8 +85,9 @@ bool FileIOManager::Write(const std::string& path, ByteView bytes) {
 }
 
 bool FileIOManager::ReadBinaryDecode(const std::string& path, const ReadCallback& callback) {
-    if (!Exists(path))
+    if (!Exists(path)) {
         return false;
+    }
     try {
         const Bytes plain = Decode(FileReadAllBytes(path).value());
         BinaryReader reader(plain);
@@ -162,8 +165,9 @@ bool FileIOManager::FileWriteAllBytes(const std::string& path, ByteView bytes) {
 }
 
 DeviceModule::IDeviceModule* FileIOManager::Storage() {
-    if (PlatformInputModule::HasInstance())
+    if (PlatformInputModule::HasInstance()) {
         m_device = PlatformInputModule::Instance();
+    }
     return m_device ? &m_device->Module() : nullptr;
 }
 

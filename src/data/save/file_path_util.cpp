@@ -31,8 +31,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string Combine(std::initializer_list<std::string_view> parts) {
     std::filesystem::path joined;
     for (const std::string_view part : parts) {
-        if (!part.empty())
+        if (!part.empty()) {
             joined /= part;
+        }
     }
     return Format(joined.string());
 }
@@ -93,13 +94,15 @@ std::string GetFileNameWithoutDoubleExtensiton(std::string_view path) {
 
 bool IsAbsoluteUri(std::string_view path) {
     const size_t schemeLength = path.find(SCHEME_END);
-    if (schemeLength == std::string_view::npos)
+    if (schemeLength == std::string_view::npos) {
         return false;
+    }
     const bool isScheme =
         std::isalpha(static_cast<unsigned char>(path.front())) &&
         std::ranges::all_of(path.substr(0, schemeLength), [](unsigned char c) { return IsAlphanumericOr("+-.", c); });
-    if (!isScheme)
+    if (!isScheme) {
         Log::Error("{0}:{1}", path, "The URI scheme is not valid.");
+    }
     return isScheme;
 }
 
@@ -108,10 +111,11 @@ std::string EncodeUrl(std::string_view url) {
     constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
     std::string encoded;
     for (const unsigned char c : Format(url)) {
-        if (IsAlphanumericOr(ALLOWED_MARKS, c))
+        if (IsAlphanumericOr(ALLOWED_MARKS, c)) {
             encoded += static_cast<char>(c);
-        else
+        } else {
             encoded += {'%', HEX_DIGITS[c / 16], HEX_DIGITS[c % 16]};
+        }
     }
     return encoded;
 }
@@ -127,10 +131,12 @@ std::string ToStreamingAssetsUrl(std::string_view path) {
 std::optional<std::string> TryRemoveDirectory(std::string_view path, std::string_view directory) {
     const std::string whole = Format(path);
     std::string prefix = Format(directory);
-    if (!prefix.empty() && !prefix.ends_with('/'))
+    if (!prefix.empty() && !prefix.ends_with('/')) {
         prefix += '/';
-    if (!whole.starts_with(prefix))
+    }
+    if (!whole.starts_with(prefix)) {
         return std::nullopt;
+    }
     return whole.substr(prefix.size());
 }
 

@@ -29,8 +29,9 @@ void SystemSave::Clear() {
 }
 
 std::size_t SystemSave::CheckedFlagIndex(int index) {
-    if (index < 0 || index >= GAME_FLAG_COUNT)
+    if (index < 0 || index >= GAME_FLAG_COUNT) {
         throw std::out_of_range(Format("There is no story flag {0}.", index));
+    }
     return static_cast<std::size_t>(index);
 }
 
@@ -44,21 +45,24 @@ bool SystemSave::IsScenarioReaded(int scenarioId) const {
 }
 
 bool SystemSave::AddReadFlag(int scenarioId) {
-    if (IsScenarioReaded(scenarioId))
+    if (IsScenarioReaded(scenarioId)) {
         return false;
+    }
     m_scenarioReaded.push_back(scenarioId);
     Log::Info("SystemSave: Scenario '{0}' is now readed.", scenarioId);
     return true;
 }
 
 void SystemSave::AddReadFlag_Debug(int scenarioId) {
-    if (!IsScenarioReaded(scenarioId))
+    if (!IsScenarioReaded(scenarioId)) {
         m_scenarioReaded.push_back(scenarioId);
+    }
 }
 
 void SystemSave::MakeAllReaded() {
-    for (const ScenarioListData::Info& info : DataManager::Instance()->GeneralData().ScenarioList())
+    for (const ScenarioListData::Info& info : DataManager::Instance()->GeneralData().ScenarioList()) {
         AddReadFlag_Debug(info.Index);
+    }
 }
 
 Ticks SystemSave::TotalPlayTime() {
@@ -95,13 +99,16 @@ void SystemSave::ResetTimeCaches() {
 
 void SystemSave::LoadDataFromFile(int /*oldFileVersion*/, BinaryReader& reader) {
     const int flagCount = reader.ReadInt32();
-    if (flagCount > GAME_FLAG_COUNT)
+    if (flagCount > GAME_FLAG_COUNT) {
         throw LoadingErrorException(Format("{0} flags are too many", flagCount));
-    for (int flag = 0; flag < flagCount; ++flag)
+    }
+    for (int flag = 0; flag < flagCount; ++flag) {
         m_gameFlags[CheckedFlagIndex(flag)] = reader.ReadBool();
+    }
 
-    for (int left = reader.ReadInt32(); left > 0; --left)
+    for (int left = reader.ReadInt32(); left > 0; --left) {
         m_scenarioReaded.push_back(reader.ReadInt32());
+    }
 
     m_totalPlayTime = Ticks(reader.ReadInt64());
     ResetTimeCaches();
@@ -110,12 +117,14 @@ void SystemSave::LoadDataFromFile(int /*oldFileVersion*/, BinaryReader& reader) 
 
 void SystemSave::SaveDataToFile(BinaryWriter& writer) {
     writer.WriteInt32(GAME_FLAG_COUNT);
-    for (const bool flag : m_gameFlags)
+    for (const bool flag : m_gameFlags) {
         writer.WriteBool(flag);
+    }
 
     writer.WriteInt32(static_cast<std::int32_t>(m_scenarioReaded.size()));
-    for (const int scenarioId : m_scenarioReaded)
+    for (const int scenarioId : m_scenarioReaded) {
         writer.WriteInt32(scenarioId);
+    }
 
     writer.WriteInt64(TotalPlayTime().count());
     writer.WriteInt32(m_lastShowedFilePage);

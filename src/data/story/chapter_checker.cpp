@@ -42,18 +42,22 @@ std::optional<Chapter> NamedChapter(const Info& info) {
     // A start scene's number has the route in its tens.
     constexpr int FIRST_ROUTE = 10;
     constexpr int SECOND_ROUTE = 20;
-    if (info.Category != Categories::Special)
+    if (info.Category != Categories::Special) {
         return Chapter{info.Category, info.ChapterNumber};
-    if (info.SpecialType != SpecialTypes::ChapterStart || info.ChapterNumber < 0)
+    }
+    if (info.SpecialType != SpecialTypes::ChapterStart || info.ChapterNumber < 0) {
         return std::nullopt;
-    if (info.ChapterNumber < SECOND_ROUTE)
+    }
+    if (info.ChapterNumber < SECOND_ROUTE) {
         return Chapter{Categories::RouteFirst, info.ChapterNumber - FIRST_ROUTE};
+    }
     return Chapter{Categories::RouteSecond, info.ChapterNumber - SECOND_ROUTE};
 }
 
 std::optional<Chapter> NumberedChapter(const Info& info) {
-    if (info.Category != Categories::Special || info.SpecialType != SpecialTypes::Selection)
+    if (info.Category != Categories::Special || info.SpecialType != SpecialTypes::Selection) {
         return NamedChapter(info);
+    }
     const Selection* selection = FindRow(SELECTIONS, &Selection::number, info.ChapterNumber);
     return selection ? selection->chapter : Chapter{info.Category, info.ChapterNumber};
 }
@@ -94,18 +98,21 @@ std::string GetChapterNumberFormatLocalizeKey(Categories category) {
 }
 
 std::string GetChapterNumber(Categories category, int chapter) {
-    if (category == Categories::RouteFirst || category == Categories::RouteSecond)
+    if (category == Categories::RouteFirst || category == Categories::RouteSecond) {
         return std::to_string(chapter);
-    if (category == Categories::Character && chapter >= CHAPTER_START && chapter <= std::ssize(CHAPTER_LETTERS))
+    }
+    if (category == Categories::Character && chapter >= CHAPTER_START && chapter <= std::ssize(CHAPTER_LETTERS)) {
         return {CHAPTER_LETTERS[static_cast<size_t>(chapter - CHAPTER_START)]};
+    }
     return {};
 }
 
 std::string GetFormattedChapterNumber(int sequenceID) {
     const LocalizeManager& localize = *LocalizeManager::Instance();
     const std::optional<Chapter> chapter = NumberedChapter(General().GetScenarioInfo(sequenceID));
-    if (!chapter)
+    if (!chapter) {
         return localize.GetLocalizeString(UNKNOWN_CHAPTER_KEY);
+    }
     return Format(localize.GetLocalizeString(GetChapterNumberFormatLocalizeKey(chapter->category)),
                   GetChapterNumber(chapter->category, chapter->number));
 }

@@ -5,8 +5,9 @@
 namespace Halvern {
 
 void GeneralDataController::Load() {
-    if (auto loaded = AddressableUtil::LoadSync<NewGameData>(NewGameData::ADDRESS))
+    if (auto loaded = AddressableUtil::LoadSync<NewGameData>(NewGameData::ADDRESS)) {
         m_newGameLists = std::move(loaded);
+    }
     MakeScenarioList();
 }
 
@@ -18,10 +19,11 @@ void GeneralDataController::MakeScenarioList() {
         return;
     }
     for (const Info& info : list->InfoList) {
-        if (m_positions.emplace(info.Index, m_scenarioList.size()).second)
+        if (m_positions.emplace(info.Index, m_scenarioList.size()).second) {
             m_scenarioList.push_back(info);
-        else
+        } else {
             Log::Error("{0}: the id {1} is repeated; the first entry is kept.", list->Address(), info.Index);
+        }
     }
 }
 

@@ -72,12 +72,13 @@ void ScenarioListData::Info::CalculateIndex() {
     if (!_customChapter) {
         const IdRange& range = *std::prev(std::ranges::upper_bound(ID_RANGES, Index, {}, &IdRange::firstId));
         Category = range.category;
-        if (Category == Categories::Special)
+        if (Category == Categories::Special) {
             CalctSpecialCategoryChapter();
-        else if (range.chapter == BY_THOUSANDS)
+        } else if (range.chapter == BY_THOUSANDS) {
             ChapterNumber = Index % IDS_PER_CATEGORY / IDS_PER_CHAPTER;
-        else
+        } else {
             ChapterNumber = range.chapter == BY_ID ? Index : range.chapter;
+        }
     }
     UpdateFileName();
 }
@@ -85,8 +86,9 @@ void ScenarioListData::Info::CalculateIndex() {
 void ScenarioListData::Info::CalctSpecialCategoryChapter() {
     SpecialType = static_cast<SpecialTypes>((Index - FIRST_SPECIAL_ID) / IDS_PER_CHAPTER);
     ChapterNumber = Index % IDS_PER_CHAPTER;
-    if (SpecialType == SpecialTypes::ChapterStart)
+    if (SpecialType == SpecialTypes::ChapterStart) {
         ChapterNumber /= IDS_PER_CHAPTER_START;
+    }
 }
 
 void ScenarioListData::Info::UpdateFileName() {

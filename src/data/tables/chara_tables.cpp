@@ -12,8 +12,9 @@ const CsvTableRegistration<Data_Character> STYLE_TABLE("DataCharacter");
 template <class Row>
 void LogRepeatedIds(std::span<const Row> rows, std::string_view address) {
     for (const Row& row : rows) {
-        if (FindRow(rows, &Row::id, row.id) != &row)
+        if (FindRow(rows, &Row::id, row.id) != &row) {
             Log::Error("{0}: the id {1} is repeated; the first row is kept.", address, row.id);
+        }
     }
 }
 
@@ -43,22 +44,25 @@ void CharaTable::Load() {
 
 const CharaTable::Row* CharaTable::FindDataByID(CharaID charaID) const {
     const Row* row = FindRow(Rows(), &Row::id, Engine::ToInt(charaID));
-    if (!row)
+    if (!row) {
         Log::Warning("NOT FOUND: CharaID = {0}", charaID);
+    }
     return row;
 }
 
 const CharaTable::Row* CharaTable::FindDataByName(std::string_view name) const {
     const Row* row = FindRow(Rows(), &Row::name, name);
-    if (!row)
+    if (!row) {
         Log::Warning("NOT FOUND: name = {0}", name);
+    }
     return row;
 }
 
 std::string CharaTable::FindName(CharaID charaID) const {
     const Row* row = FindDataByID(GameDefine::IsUnknownChara(charaID) ? CharaID::UNKNOWN : charaID);
-    if (!row)
+    if (!row) {
         return {};
+    }
     switch (GameData::ConfiguredLanguage()) {
         case Languages::Japanese: return row->ja;
         case Languages::SimplifiedChinese: return row->chs;
@@ -81,15 +85,17 @@ void CharaTextDataTable::Load() {
 const CharaTextDataTable::Row* CharaTextDataTable::FindDataByID(CharaID charaID) const {
     const CharaID id = GameDefine::NamedCharaID(charaID);
     const Row* row = FindRow(Rows(), &Row::id, id);
-    if (!row)
+    if (!row) {
         Log::Error("NOT FOUND: CharaID = {0}", id);
+    }
     return row;
 }
 
 const CharaTextDataTable::Row* CharaTextDataTable::FindDataByName(std::string_view name) const {
     const Row* row = FindRow(Rows(), &Row::name, name);
-    if (!row)
+    if (!row) {
         Log::Error("NOT FOUND: name = {0}", name);
+    }
     return row;
 }
 

@@ -31,15 +31,17 @@ std::string SequenceData::Param::GetString(int index, std::string defaultValue) 
 }
 
 Vector3 SequenceData::Param::GetVector3(int startIndex, Vector3 defaultValue) const {
-    if (!Holds(DataFloat, startIndex, 3))
+    if (!Holds(DataFloat, startIndex, 3)) {
         return defaultValue;
+    }
     return {GetFloat(startIndex), GetFloat(startIndex + 1), GetFloat(startIndex + 2)};
 }
 
 void SequenceData::Read(Engine::CsvReader& reader) {
     const bool hasVersion = reader.Next() && reader.Cell(0) == "Version" && !reader.Cell(1).empty();
-    if (!hasVersion || !CsvCell::Parse(reader.Cell(1), Version))
+    if (!hasVersion || !CsvCell::Parse(reader.Cell(1), Version)) {
         reader.Fail("expected 'Version' and its number on the first line");
+    }
 
     param = ReadCsvRows<Param>(reader, {{"CommandType", &Param::CommandType},
                                         {"DataInt", &Param::DataInt},

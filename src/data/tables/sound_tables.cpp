@@ -15,10 +15,11 @@ void BgmData::Param::Describe(Engine::Fields& fields) {
 
 const BgmData::Param* BgmData::FindByID(int id) const {
     const Param* row = FindRow(param, &Param::ID, id);
-    if (!row)
+    if (!row) {
         Log::Error("Cannnot Find Bgm Data! id = {0}", id);
-    else if (std::ranges::count(param, id, &Param::ID) > 1)
+    } else if (std::ranges::count(param, id, &Param::ID) > 1) {
         Log::Error("{0}: the id {1} is repeated; the first row is kept.", Address(), id);
+    }
     return row;
 }
 
@@ -39,8 +40,9 @@ bool SceneSoundData::TryFindDataSet(CharaID chara, const DataSet*& dataSet) cons
 
 int LipSyncDefine::AnimationIndex(CharaID chara, std::string_view cueName) {
     const auto lists = AddressableUtil::LoadSync<LipSyncDefine>(ADDRESS);
-    if (!lists || !lists->m_cues.contains(chara))
+    if (!lists || !lists->m_cues.contains(chara)) {
         return DEFAULT_LIP_SYNC;
+    }
     const std::vector<std::string>& cues = lists->m_cues.at(chara);
     const auto found = std::ranges::find(cues, cueName);
     return found == cues.end() ? DEFAULT_LIP_SYNC : static_cast<int>(found - cues.begin()) + 1;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/game_object.h"
-
 #include <functional>
 #include <optional>
+
+#include "engine/scene/game_object.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/animation/clip.h"
-
 #include <optional>
+
+#include "engine/animation/clip.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/animation/animator_layer.h"
 
-#include "engine/base/log.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/base/log.h"
 
 namespace Engine {
 namespace {

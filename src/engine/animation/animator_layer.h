@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/rig.h"
-
-#include <span>
 
 namespace Engine {
 

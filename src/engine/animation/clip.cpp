@@ -1,10 +1,10 @@
 #include "engine/animation/clip.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/render/model.h"
 #include "engine/scene/component.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

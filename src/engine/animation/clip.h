@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/animation/curve.h"
-#include "engine/assets/fields.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/assets/fields.h"
 
 namespace Engine {
 

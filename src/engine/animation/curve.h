@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
-
-#include <vector>
 
 namespace Engine {
 

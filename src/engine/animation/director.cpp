@@ -1,10 +1,10 @@
 #include "engine/animation/director.h"
 
+#include <algorithm>
+
 #include "engine/animation/rig.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-
-#include <algorithm>
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/animation/rig.h"
 
-#include "engine/base/log.h"
-
 #include <algorithm>
+
+#include "engine/base/log.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/animated_property.h"
 #include "engine/animation/clip.h"
-
-#include <map>
 
 namespace Engine {
 

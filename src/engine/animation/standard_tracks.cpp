@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "engine/animation/rig.h"
 #include "engine/animation/timeline.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

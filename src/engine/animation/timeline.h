@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/assets/fields.h"
 #include "engine/scene/game_object.h"
-
-#include <span>
 
 /// Lets timelines use this kind of `Track`. Goes into its .cpp file, inside its namespace.
 #define ENGINE_TRACK(Type) static const ::Engine::TrackRegistration<Type> REGISTRATION_OF_##Type(#Type)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/assets/node.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
+
+#include "engine/assets/node.h"
 
 namespace Engine {
 

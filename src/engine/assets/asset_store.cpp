@@ -1,9 +1,9 @@
 #include "engine/assets/asset_store.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <set>
+
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {

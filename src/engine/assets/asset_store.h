@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/assets/asset.h"
-
 #include <map>
 #include <mutex>
 #include <optional>
+
+#include "engine/assets/asset.h"
 
 namespace Engine {
 

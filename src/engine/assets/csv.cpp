@@ -1,8 +1,8 @@
 #include "engine/assets/csv.h"
 
-#include "engine/assets/content_error.h"
-
 #include <algorithm>
+
+#include "engine/assets/content_error.h"
 
 namespace Engine {
 

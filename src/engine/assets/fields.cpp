@@ -1,8 +1,8 @@
 #include "engine/assets/fields.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/assets/asset_store.h"
-#include "engine/assets/node.h"
-#include "engine/base/color.h"
-#include "engine/base/math.h"
-#include "engine/base/owner.h"
-
 #include <array>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/node.h"
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/base/owner.h"
 
 namespace Engine {
 

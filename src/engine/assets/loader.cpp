@@ -1,10 +1,10 @@
 #include "engine/assets/loader.h"
 
-#include "engine/base/clock.h"
-#include "engine/base/log.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 
 namespace Engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/assets/asset_store.h"
-#include "engine/flow/subject.h"
-
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "engine/assets/asset_store.h"
+#include "engine/flow/subject.h"
 
 namespace Engine {
 

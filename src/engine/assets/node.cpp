@@ -1,9 +1,9 @@
 #include "engine/assets/node.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
-
-#include <algorithm>
 
 namespace Engine {
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/assets/content_error.h"
-#include "engine/base/enum.h"
-#include "engine/base/strings.h"
-
 #include <cmath>
 #include <concepts>
 #include <initializer_list>
@@ -11,6 +7,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/assets/content_error.h"
+#include "engine/base/enum.h"
+#include "engine/base/strings.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
+
+#include <sndfile.h>
 
 namespace Engine {
 

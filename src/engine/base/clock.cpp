@@ -1,8 +1,8 @@
 #include "engine/base/clock.h"
 
-#include "engine/base/services.h"
-
 #include <algorithm>
+
+#include "engine/base/services.h"
 
 namespace Engine::Time {
 namespace {

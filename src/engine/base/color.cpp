@@ -1,11 +1,11 @@
 #include "engine/base/color.h"
 
-#include "engine/base/math.h"
+#include <charconv>
+#include <cstdint>
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cstdint>
+#include "engine/base/math.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/base/enum.h"
 
-#include "engine/base/strings.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "engine/base/strings.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
 #include "engine/base/format.h"
 
-#include "engine/base/strings.h"
+#include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
+#include "engine/base/strings.h"
 
 namespace Engine {
 namespace {

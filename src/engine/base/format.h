@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/base/color.h"
-#include "engine/base/enum.h"
-#include "engine/base/math.h"
-
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/base/color.h"
+#include "engine/base/enum.h"
+#include "engine/base/math.h"
 
 namespace Engine {
 

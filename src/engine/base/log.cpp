@@ -1,9 +1,9 @@
 #include "engine/base/log.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/services.h"
 #include "engine/base/strings.h"
-
-#include <fmt/core.h>
 
 namespace Engine::Log {
 namespace {

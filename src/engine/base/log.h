@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/enum.h"
-#include "engine/base/format.h"
-#include "engine/base/owner.h"
-
 #include <exception>
 #include <functional>
 #include <string_view>
+
+#include "engine/base/enum.h"
+#include "engine/base/format.h"
+#include "engine/base/owner.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
 #include <numbers>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 /// Space is left-handed: +X right, +Y up, +Z forward. Angles are degrees. Euler angles apply Z, then X, then Y;
 /// positive pitch looks down and positive yaw turns right.

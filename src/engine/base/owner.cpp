@@ -1,8 +1,8 @@
 #include "engine/base/owner.h"
 
-#include "engine/base/strings.h"
-
 #include <utility>
+
+#include "engine/base/strings.h"
 
 namespace Engine {
 

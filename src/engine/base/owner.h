@@ -66,7 +66,7 @@ public:
     Owner() = default;
     /// A copy is a new life: references and activities stay with the original.
     Owner(const Owner&) {}
-    Owner& operator=(const Owner&) { return *this; }
+    Owner& operator=(const Owner&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~Owner() { Expire(); }
 
     bool IsAlive() const { return m_life != nullptr; }

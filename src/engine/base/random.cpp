@@ -1,8 +1,8 @@
 #include "engine/base/random.h"
 
-#include "engine/base/services.h"
-
 #include <random>
+
+#include "engine/base/services.h"
 
 namespace Engine::Random {
 namespace {

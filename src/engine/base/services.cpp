@@ -1,10 +1,10 @@
 #include "engine/base/services.h"
 
-#include "engine/base/strings.h"
-
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+
+#include "engine/base/strings.h"
 
 namespace Engine {
 

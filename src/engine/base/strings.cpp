@@ -1,9 +1,9 @@
 #include "engine/base/strings.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
+
+#include <cxxabi.h>
 
 namespace Engine {
 

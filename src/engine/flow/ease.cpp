@@ -17,8 +17,9 @@ float Sine(float t) {
 template <int Exponent>
 float Power(float t) {
     float result = 1.0f;
-    for (int i = 0; i < Exponent; ++i)
+    for (int i = 0; i < Exponent; ++i) {
         result *= t;
+    }
     return result;
 }
 
@@ -63,10 +64,12 @@ enum Form { In, Out, InOut, FORM_COUNT };
 } // namespace
 
 float Eased(Ease ease, float time) {
-    if (ease == Ease::Linear)
+    if (ease == Ease::Linear) {
         return time;
-    if (ease < Ease::InSine || ease > Ease::InOutBounce)
+    }
+    if (ease < Ease::InSine || ease > Ease::InOutBounce) {
         ease = DEFAULT_EASE;
+    }
 
     const int number = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto curve = FAMILIES[static_cast<size_t>(number / FORM_COUNT)];

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/owner.h"
-
 #include <functional>
 #include <memory>
 #include <type_traits>
+
+#include "engine/base/owner.h"
 
 namespace Engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/services.h"
-#include "engine/flow/stream.h"
-
 #include <coroutine>
 #include <exception>
 #include <optional>
 #include <utility>
 #include <variant>
+
+#include "engine/base/services.h"
+#include "engine/flow/stream.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
 #include "engine/flow/scheduler.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/services.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace Engine {
 namespace {

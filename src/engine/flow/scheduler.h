@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/base/owner.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/base/owner.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/flow/observer.h"
-#include "engine/flow/scheduler.h"
-
 #include <optional>
 #include <vector>
+
+#include "engine/flow/observer.h"
+#include "engine/flow/scheduler.h"
 
 namespace Engine {
 
@@ -35,7 +35,7 @@ public:
     /// As `Subscribe`, on behalf of an owner or of another activity.
     template <typename Parent, typename OnNext>
     ObserverPtr<T> Connect(Parent& parent, OnNext onNext, std::function<void()> onCompleted = {}) const {
-        const auto observer = std::make_shared<Observer<T>>(
+        auto observer = std::make_shared<Observer<T>>(
             [onNext = std::move(onNext)](const T& value) mutable { CallWith(onNext, value); }, std::move(onCompleted));
         parent.Adopt(observer);
         Feed(observer);

@@ -1,12 +1,12 @@
 #include "engine/flow/tween.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/services.h"
 #include "engine/flow/scheduler.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace Engine {
 

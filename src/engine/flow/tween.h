@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/base/math.h"
 #include "engine/base/owner.h"
 #include "engine/flow/ease.h"
-
-#include <functional>
-#include <memory>
 
 namespace Engine {
 

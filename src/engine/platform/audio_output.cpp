@@ -1,9 +1,9 @@
 #include "engine/platform/audio_output.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "engine/audio/mixer.h"
 

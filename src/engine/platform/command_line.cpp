@@ -1,7 +1,8 @@
 #include "engine/platform/command_line.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
+
+#include <CLI/CLI.hpp>
 
 namespace Engine {
 namespace {

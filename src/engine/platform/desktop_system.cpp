@@ -1,12 +1,12 @@
 #include "engine/platform/desktop_system.h"
 
-#include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace Engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/platform/files.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace Engine::Files {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/platform/gl_context.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "engine/input/screen.h"
 

@@ -1,8 +1,8 @@
 #include "engine/platform/sdl_subsystem.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
+
+#include <SDL.h>
 
 namespace Engine {
 

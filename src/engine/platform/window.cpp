@@ -1,8 +1,8 @@
 #include "engine/platform/window.h"
 
-#include <SDL.h>
-
 #include <utility>
+
+#include <SDL.h>
 
 #include "engine/base/log.h"
 #include "engine/base/services.h"

@@ -1,9 +1,9 @@
 #include "engine/platform/window_input.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <limits>
+
+#include <SDL.h>
 
 #include "engine/input/screen.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/services.h"
 #include "engine/input/screen.h"

@@ -1,8 +1,5 @@
 #include "engine/render/image.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -10,6 +7,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace Engine {
 namespace {

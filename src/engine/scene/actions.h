@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/assets/node.h"
-
 #include <functional>
 #include <vector>
+
+#include "engine/assets/node.h"
 
 namespace Engine {
 

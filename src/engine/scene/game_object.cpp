@@ -1,14 +1,14 @@
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/base/services.h"
 #include "engine/scene/component.h"
 #include "engine/scene/hierarchy_version.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace Engine {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/assets/node.h"
-#include "engine/base/owner.h"
-#include "engine/scene/transform.h"
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/assets/node.h"
+#include "engine/base/owner.h"
+#include "engine/scene/transform.h"
 
 namespace Engine {
 

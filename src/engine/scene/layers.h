@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/assets/fields.h"
-
 #include <cstdint>
 #include <initializer_list>
+
+#include "engine/assets/fields.h"
 
 namespace Engine {
 

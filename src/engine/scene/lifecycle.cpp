@@ -1,12 +1,12 @@
 #include "engine/scene/lifecycle.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/base/services.h"
 #include "engine/scene/hierarchy_version.h"
 #include "engine/scene/scenes.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
 #include <list>
 #include <set>
+
+#include "engine/scene/component.h"
 
 namespace Engine {
 

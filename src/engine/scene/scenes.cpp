@@ -1,11 +1,11 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/services.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_tree_reader.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/math.h"
-
 #include <cstdint>
+
+#include "engine/base/math.h"
 
 namespace Engine {
 

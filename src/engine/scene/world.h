@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/services.h"
-#include "engine/flow/stream.h"
-
 #include <filesystem>
 #include <vector>
+
+#include "engine/base/services.h"
+#include "engine/flow/stream.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/text/line_breaker.h"
 
-#include <linebreak.h>
-
 #include <algorithm>
 #include <mutex>
 #include <string>
+
+#include <linebreak.h>
 
 #include "engine/text/markup.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/ui/graphic.h"
-
 #include <algorithm>
+
+#include "engine/ui/graphic.h"
 
 namespace Engine {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/structure.h"
-
-#include <span>
 
 namespace Engine {
 

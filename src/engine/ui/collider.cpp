@@ -1,9 +1,9 @@
 #include "engine/ui/collider.h"
 
-#include "engine/ui/roster.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "engine/ui/roster.h"
 
 namespace Engine {
 namespace {

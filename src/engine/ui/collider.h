@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
 #include <optional>
 #include <span>
+
+#include "engine/scene/component.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/event_system.h"
 
+#include <utility>
+
 #include "engine/ui/raycaster.h"
 #include "engine/ui/roster.h"
-
-#include <utility>
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/structure.h"
-
-#include <span>
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/pointer_event.h"
 
-#include "engine/base/log.h"
-#include "engine/ui/canvas.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 
 namespace Engine {
 namespace {

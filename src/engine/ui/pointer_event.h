@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/flow/subject.h"
-#include "engine/scene/component.h"
-
 #include <array>
 #include <functional>
+
+#include "engine/flow/subject.h"
+#include "engine/scene/component.h"
 
 namespace Engine {
 

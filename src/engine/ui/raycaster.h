@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/pointer_event.h"
-
 #include <span>
+
+#include "engine/ui/pointer_event.h"
 
 namespace Engine {
 

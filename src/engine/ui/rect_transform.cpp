@@ -1,8 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
-#include "engine/ui/structure.h"
-
 #include <algorithm>
+
+#include "engine/ui/structure.h"
 
 namespace Engine {
 namespace {

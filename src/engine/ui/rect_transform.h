@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
 #include <optional>
+
+#include "engine/scene/component.h"
 
 namespace Engine {
 

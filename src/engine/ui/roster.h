@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/services.h"
-
 #include <span>
 #include <vector>
+
+#include "engine/base/services.h"
 
 namespace Engine {
 

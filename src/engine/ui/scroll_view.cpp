@@ -1,10 +1,10 @@
 #include "engine/ui/scroll_view.h"
 
-#include "engine/base/clock.h"
-#include "engine/ui/canvas.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/base/clock.h"
+#include "engine/ui/canvas.h"
 
 namespace Engine {
 namespace {

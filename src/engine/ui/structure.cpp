@@ -1,9 +1,9 @@
 #include "engine/ui/structure.h"
 
+#include <utility>
+
 #include "engine/base/services.h"
 #include "engine/scene/hierarchy_version.h"
-
-#include <utility>
 
 namespace Engine {
 

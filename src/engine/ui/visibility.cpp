@@ -1,13 +1,13 @@
 #include "engine/ui/visibility.h"
 
+#include <algorithm>
+
 #include "engine/base/services.h"
 #include "engine/render/scenery.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/selectable.h"
-
-#include <algorithm>
 
 namespace Engine {
 namespace {

@@ -18,8 +18,9 @@ std::shared_ptr<CsvTable> MakeTableFor(const Engine::AssetSource& source) {
     const std::string name = source.path.stem().string();
     std::string kinds;
     for (const auto& [prefix, factory] : Factories()) {
-        if (name.starts_with(prefix))
+        if (name.starts_with(prefix)) {
             return factory();
+        }
         kinds += Format(" {0}", prefix);
     }
     source.Fail("expected the name of a table to start with one of:" + kinds);
@@ -46,12 +47,14 @@ bool ParseNumber(std::string_view text, Number& value) {
 template <class Number>
 bool ParseNumbers(std::string_view text, std::vector<Number>& values) {
     text = Engine::Trim(text);
-    if (!text.empty())
+    if (!text.empty()) {
         values.reserve(static_cast<size_t>(std::ranges::count(text, ' ')) + 1);
+    }
     while (!text.empty()) {
         const std::string_view word = text.substr(0, text.find(' '));
-        if (!ParseNumber(word, values.emplace_back()))
+        if (!ParseNumber(word, values.emplace_back())) {
             return false;
+        }
         text = Engine::Trim(text.substr(word.size()));
     }
     return true;

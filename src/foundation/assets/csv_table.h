@@ -75,20 +75,23 @@ struct CsvColumn {
 template <class Row>
 std::vector<const CsvColumn<Row>*> ReadCsvHeadings(Engine::CsvReader& reader,
                                                    std::initializer_list<CsvColumn<Row>> columns) {
-    if (!reader.Next())
+    if (!reader.Next()) {
         reader.Fail("expected a line of column headings");
+    }
 
     std::vector<const CsvColumn<Row>*> layout;
     for (size_t i = 0; i < reader.CellCount(); ++i) {
         const std::string_view heading = Engine::Trim(reader.Cell(i));
         const auto* column = std::ranges::find(columns, heading, &CsvColumn<Row>::heading);
-        if (!heading.empty() && (column == columns.end() || std::ranges::count(layout, column) > 0))
+        if (!heading.empty() && (column == columns.end() || std::ranges::count(layout, column) > 0)) {
             reader.Fail(Format("the column '{0}' is unknown or repeated", heading));
+        }
         layout.push_back(heading.empty() ? nullptr : column);
     }
     for (const CsvColumn<Row>& column : columns) {
-        if (column.presence == CsvPresence::Required && std::ranges::count(layout, &column) == 0)
+        if (column.presence == CsvPresence::Required && std::ranges::count(layout, &column) == 0) {
             reader.Fail(Format("expected a column '{0}'", column.heading));
+        }
     }
     return layout;
 }
@@ -102,10 +105,12 @@ std::vector<Row> ReadCsvRows(Engine::CsvReader& reader, std::initializer_list<Cs
         Row& row = rows.emplace_back();
         for (size_t i = 0; i < std::max(layout.size(), reader.CellCount()); ++i) {
             const CsvColumn<Row>* column = i < layout.size() ? layout[i] : nullptr;
-            if (!column && !reader.Cell(i).empty())
+            if (!column && !reader.Cell(i).empty()) {
                 reader.Fail("expected a heading over every cell; a text with a comma needs quotes");
-            if (column && column->parse && !column->parse(reader.Cell(i), row))
+            }
+            if (column && column->parse && !column->parse(reader.Cell(i), row)) {
                 reader.Fail(Format("expected a valid {0}, found '{1}'", column->heading, reader.Cell(i)));
+            }
         }
     }
     rows.shrink_to_fit();

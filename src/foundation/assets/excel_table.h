@@ -40,8 +40,9 @@ protected:
 template <class Rows, class Row, class Field, class Value>
 const Row* FindRow(const Rows& rows, Field Row::*field, const Value& value) {
     for (const Row& row : rows) {
-        if (row.*field == value)
+        if (row.*field == value) {
             return &row;
+        }
     }
     return nullptr;
 }

@@ -31,8 +31,9 @@ public:
     /// Starts to load the ids that are not loaded. On the way it releases what is not asked for, but only until it has
     /// come across all that is; so an empty list changes nothing. A load that fails is logged and leaves no entry.
     virtual void Load(std::vector<int> ids) {
-        if (ids.empty())
+        if (ids.empty()) {
             return;
+        }
         ReleaseUnwanted(ids);
         for (const int id : ids) {
             ++m_pendingLoads;

@@ -20,8 +20,9 @@ void TimeSpecificationCameraTransforms::TimeSpecificationCameraTransform::Descri
 
 void TimeSpecificationCameraTransforms::OnLoaded(const Engine::AssetSource& /*source*/) {
     const auto time = &TimeSpecificationCameraTransform::Time;
-    if (!std::ranges::is_sorted(Transforms, {}, time))
+    if (!std::ranges::is_sorted(Transforms, {}, time)) {
         std::ranges::stable_sort(Transforms, {}, time);
+    }
 }
 
 void TimeSpecificationCameraData::TimeSpecificationCameraSettings::Describe(Engine::Fields& fields) {
@@ -31,8 +32,9 @@ void TimeSpecificationCameraData::TimeSpecificationCameraSettings::Describe(Engi
 
 void TimeSpecificationCameraData::OnLoaded(const Engine::AssetSource& source) {
     for (const TimeSpecificationCameraSettings& entry : Settings) {
-        if (!entry.TimeSpecificationCameraTransforms)
+        if (!entry.TimeSpecificationCameraTransforms) {
             source.Fail(Format("expected a track for line {0} of scenario {1}", entry.Line, entry.SequenceIndex));
+        }
         // A track that is written in place has no load of its own to sort it.
         entry.TimeSpecificationCameraTransforms->OnLoaded(source);
     }

@@ -12,8 +12,9 @@ void AnimationController::Start() {
 }
 
 void AnimationController::Update() {
-    if (std::exchange(m_lastNum, animNum) == animNum)
+    if (std::exchange(m_lastNum, animNum) == animNum) {
         return;
+    }
     m_animator->SetInteger("motion", animNum);
     m_animator->SetTrigger("startAnim");
 }

@@ -38,8 +38,9 @@ void BaseFPSCounter::Start() {
 
 void BaseFPSCounter::Update() {
     ++m_fpsAccumulator;
-    if (!IsUpdateFps())
+    if (!IsUpdateFps()) {
         return;
+    }
     m_currentFps = std::exchange(m_fpsAccumulator, 0) * PERIODS_PER_SECOND;
     m_fpsNextPeriod += PERIOD_SECONDS;
     ShowText(StringUtility::Format(m_displayText, m_currentFps));
@@ -65,10 +66,11 @@ void FPSCounterRichText::ShowText(const std::string& text) {
 }
 
 void FPSCounterRichText::UpdateLook() {
-    if (IsErrorFps())
+    if (IsErrorFps()) {
         Text().SetColor(m_errorColour);
-    else
+    } else {
         Text().SetColor(CurrentFps() > m_warnFps ? m_normalColour : m_warnColour);
+    }
 }
 
 void BaseAlertingFPSCounter::Describe(Engine::Fields& fields) {
@@ -84,8 +86,9 @@ void BaseAlertingFPSCounter::Start() {
 
 void BaseAlertingFPSCounter::UpdateLook() {
     if (m_isError) {
-        if (IsSlowFps() || CurrentFps() >= m_errorFps)
+        if (IsSlowFps() || CurrentFps() >= m_errorFps) {
             ResetNormal();
+        }
     } else if (m_isShowErrorText && !IsSlowFps() && IsErrorFps()) {
         ChangeToError();
     }
@@ -116,8 +119,9 @@ void FPSCounterUIText::ToggleVisible(bool flag) {
 }
 
 void FPSCounterUIText::Start() {
-    if (m_startFontSize <= 0.0f)
+    if (m_startFontSize <= 0.0f) {
         m_startFontSize = Text().FontSize();
+    }
     BaseAlertingFPSCounter::Start();
 }
 
@@ -136,10 +140,12 @@ void FPSCounter3DText::Describe(Engine::Fields& fields) {
 }
 
 void FPSCounter3DText::Start() {
-    if (!m_text)
+    if (!m_text) {
         m_text = GetComponent<Engine::WorldLabel>();
-    if (m_startFontSize <= 0.0f)
+    }
+    if (m_startFontSize <= 0.0f) {
         m_startFontSize = m_text->FontSize();
+    }
     m_startPos = Object().LocalPosition();
     BaseAlertingFPSCounter::Start();
 }

@@ -46,10 +46,12 @@ void PlatformImageController::Awake() {
 void PlatformImageController::Update() {
     const auto& normal = GetSprite(false);
     const auto& select = GetSprite(true);
-    if (m_image)
+    if (m_image) {
         m_image->SetSprite(normal);
-    if (m_button)
+    }
+    if (m_button) {
         m_button->SetSprites({.highlighted = select, .pressed = select, .selected = select, .disabled = normal});
+    }
 }
 
 } // namespace Halvern::Brannock

@@ -47,14 +47,16 @@ void DisableOnStart::SetActive(bool isActive) {
 }
 
 void DisableOnStart::Start() {
-    if (!m_isDisableOnFirstUpdate)
+    if (!m_isDisableOnFirstUpdate) {
         SetActive(false);
+    }
 }
 
 void DisableOnStart::Update() {
     // Only once, or the object could never be switched on again.
-    if (std::exchange(m_isDisableOnFirstUpdate, false))
+    if (std::exchange(m_isDisableOnFirstUpdate, false)) {
         SetActive(false);
+    }
 }
 
 void VRUIMovement::Describe(Engine::Fields& fields) {
@@ -67,10 +69,12 @@ void VRUIMovement::Start() {
 }
 
 void VRUIMovement::Update() {
-    if (m_LookatCamera)
+    if (m_LookatCamera) {
         m_UIElement->SetRotation(Engine::LookRotation(m_UIElement->Position() - m_Camera->Position()));
-    if (m_RotateWithCamera)
+    }
+    if (m_RotateWithCamera) {
         Follow();
+    }
 }
 
 void VRUIMovement::Follow() {
@@ -81,8 +85,9 @@ void VRUIMovement::Follow() {
     }
     const Vector3 position = m_UIElement->Position();
     Vector3 target = m_Camera->Position() + direction * m_DistanceFromCamera;
-    if (m_isLockY)
+    if (m_isLockY) {
         target.y = position.y;
+    }
     m_UIElement->SetPosition(Engine::Lerp(position, target, m_FollowSpeed * Engine::Time::Delta()));
 }
 
@@ -92,11 +97,13 @@ void VRDebugInput::Describe(Engine::Fields& fields) {
 }
 
 void VRDebugInput::Update() {
-    if (Engine::Input::GetKeyDown(m_recenterKey))
+    if (Engine::Input::GetKeyDown(m_recenterKey)) {
         GameInputManager::Instance()->RecenterPositionWithoutFade();
+    }
     if (Engine::Input::GetKeyDown(m_showDebugKey)) {
-        for (const Ref<GameObject>& object : m_debugDisplayObjects)
+        for (const Ref<GameObject>& object : m_debugDisplayObjects) {
             object->SetActive(!object->IsActiveSelf());
+        }
     }
 }
 

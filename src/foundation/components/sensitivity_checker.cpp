@@ -29,8 +29,9 @@ void SensitivityChecker::Describe(Engine::Fields& fields) {
 }
 
 void SensitivityChecker::OnEnable() {
-    if (const Ref<Engine::Camera> camera = Engine::Camera::Main(); camera && !m_mainCamera)
+    if (const Ref<Engine::Camera> camera = Engine::Camera::Main(); camera && !m_mainCamera) {
         m_mainCamera = camera->Object();
+    }
     if (!m_mainCamera) {
         Log::Error("シーンにメインカメラが存在しません");
         Destroy();
@@ -42,12 +43,14 @@ void SensitivityChecker::OnEnable() {
 }
 
 void SensitivityChecker::Update() {
-    if (!m_mainCamera)
+    if (!m_mainCamera) {
         return;
+    }
     const int axis = Engine::ToInt(std::clamp(currentAxis, CalclateAXIS::X, CalclateAXIS::Z));
     m_chachedEulerAngles.push_back(m_mainCamera->EulerAngles()[axis] * SAMPLES_PER_DEGREE);
-    if (std::ssize(m_chachedEulerAngles) > WindowSamples())
+    if (std::ssize(m_chachedEulerAngles) > WindowSamples()) {
         m_chachedEulerAngles.pop_front();
+    }
 }
 
 Routine SensitivityChecker::CheckRegularly() {
@@ -55,8 +58,9 @@ Routine SensitivityChecker::CheckRegularly() {
     while (true) {
         co_await Engine::WaitSeconds(CHECK_INTERVAL_SECONDS);
         const bool isNearlyFull = std::ssize(m_chachedEulerAngles) >= WindowSamples() - 1;
-        if (isNearlyFull)
+        if (isNearlyFull) {
             Check();
+        }
     }
 }
 
@@ -65,8 +69,9 @@ void SensitivityChecker::Check() {
     Log::Info("キャッシュされてる分散値は:{0}", m_latestValue);
     if (m_latestValue < m_sensitivity) {
         Log::Info("停止を検出");
-        if (OnPausedAction)
+        if (OnPausedAction) {
             OnPausedAction();
+        }
         m_chachedEulerAngles.clear();
     }
 }

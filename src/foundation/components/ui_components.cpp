@@ -24,8 +24,9 @@ void DropdownSortingLayer::Awake() {
 
 void DropdownSortingLayer::Start() {
     const Ref<GameObject> blocker = Engine::Scenes::FindObject("Blocker");
-    if (const Ref<Engine::Canvas> canvas = blocker ? blocker->GetComponent<Engine::Canvas>() : nullptr)
+    if (const Ref<Engine::Canvas> canvas = blocker ? blocker->GetComponent<Engine::Canvas>() : nullptr) {
         canvas->SetSortingLayer(_sortBlocker ? _sortingLayerName : Engine::SortingLayer::Default);
+    }
 }
 
 void ButtonActiveSetter::Start() {
@@ -33,8 +34,9 @@ void ButtonActiveSetter::Start() {
 }
 
 void ButtonActiveSetter::Update() {
-    if (m_button)
+    if (m_button) {
         m_button->SetEnabled(Object().WorldScale().x >= disableLossyScale.x);
+    }
 }
 
 void GuideIcon::Describe(Engine::Fields& fields) {
@@ -42,8 +44,9 @@ void GuideIcon::Describe(Engine::Fields& fields) {
 }
 
 void GuideIcon::Update() {
-    if (target->CharacterCount() == 0)
+    if (target->CharacterCount() == 0) {
         return;
+    }
     // Measured on the label's own axis, because a canvas lies anywhere in the world and at any scale.
     const GameObject& label = target->Object();
     Vector3 onLabel = label.InverseTransformPoint(Object().Position());

@@ -39,8 +39,9 @@ constexpr float GetPercentage(float start, float target, float current) {
 /// The number of decimal digits. A negative number counts as one.
 constexpr int CountDigit(int num) {
     int digits = 1;
-    for (; num >= 10; num /= 10)
+    for (; num >= 10; num /= 10) {
         ++digits;
+    }
     return digits;
 }
 

@@ -26,11 +26,13 @@ void SetRotation(const Engine::Matrix4& m, Quaternion& result) {
 }
 
 Quaternion SlerpUnclamped(const Quaternion& a, Quaternion b, float t) {
-    if (LengthSquared(a) == 0.0f)
+    if (LengthSquared(a) == 0.0f) {
         return LengthSquared(b) == 0.0f ? IDENTITY : b;
+    }
     float cosine = glm::dot(a, b);
-    if (LengthSquared(b) == 0.0f || std::abs(cosine) >= 1.0f)
+    if (LengthSquared(b) == 0.0f || std::abs(cosine) >= 1.0f) {
         return a;
+    }
     if (cosine < 0.0f) {
         b = -b;
         cosine = -cosine;

@@ -28,8 +28,9 @@ float Angle(Vector3 a, Vector3 b) {
 
 Vector3 Project(Vector3 vector, Vector3 onNormal) {
     const float lengthSquared = LengthSquared(onNormal);
-    if (lengthSquared < std::numeric_limits<float>::min())
+    if (lengthSquared < std::numeric_limits<float>::min()) {
         return Zero;
+    }
     return onNormal * DotProduct(vector, onNormal) / lengthSquared;
 }
 
@@ -42,8 +43,9 @@ Vector3 Reflect(Vector3 inDirection, Vector3 inNormal) {
 }
 
 Vector3 GetClosest(Vector3 position, std::span<const Vector3> otherPositions) {
-    if (otherPositions.empty())
+    if (otherPositions.empty()) {
         return Zero;
+    }
     return std::ranges::min(otherPositions, {}, [position](Vector3 other) { return DistanceSquared(position, other); });
 }
 

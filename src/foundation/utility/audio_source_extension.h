@@ -6,8 +6,9 @@ namespace Halvern::AudioSourceExtension {
 
 /// Without a clip, or with a volume of 0 or less, this changes nothing and answers false.
 inline bool Play(Engine::AudioSource& source, std::shared_ptr<Engine::AudioClip> clip, float volume) {
-    if (!clip || volume <= 0.0f)
+    if (!clip || volume <= 0.0f) {
         return false;
+    }
     source.SetClip(std::move(clip));
     source.SetVolume(volume);
     source.Play();

@@ -11,8 +11,9 @@ namespace Halvern {
 /// Labels the elements of a list with the names of an enumeration.
 struct EnumLabelAttribute {
     explicit EnumLabelAttribute(const Engine::EnumTable& enumType) {
-        for (const Engine::EnumTable::Entry& entry : enumType.Entries())
+        for (const Engine::EnumTable::Entry& entry : enumType.Entries()) {
             EnumNames.push_back(entry.name);
+        }
     }
 
     std::vector<std::string_view> EnumNames;

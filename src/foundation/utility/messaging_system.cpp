@@ -11,8 +11,9 @@ bool MessagingSystem::AttachListener(const std::type_info* type, const MessageHa
         Log::Info("MessagingSystem: AttachListener failed due to having no message type specified");
         return false;
     }
-    if (!handler)
+    if (!handler) {
         return false;
+    }
     std::vector<MessageHandlerDelegate>& handlers = m_listenerDict[Engine::ShortTypeName(*type)];
     if (std::ranges::find(handlers, handler) != handlers.end()) {
         Log::Info("Listner is already in list");
@@ -32,8 +33,9 @@ bool MessagingSystem::DetachListener(const std::type_info* type, const MessageHa
 }
 
 bool MessagingSystem::QueueMessage(std::shared_ptr<const Message> msg) {
-    if (!msg || !m_listenerDict.contains(msg->Type()))
+    if (!msg || !m_listenerDict.contains(msg->Type())) {
         return false;
+    }
     m_messageQueue.push_back(std::move(msg));
     return true;
 }
@@ -48,10 +50,12 @@ bool MessagingSystem::TriggerMessage(const Message& msg) {
     const std::vector<MessageHandlerDelegate>& handlers = listeners->second;
     for (size_t i = 0; i < handlers.size();) {
         const MessageHandlerDelegate handler = handlers[i];
-        if (!(*handler)(msg))
+        if (!(*handler)(msg)) {
             Log::Warning("処理失敗:{0}", msg.Type());
-        if (i < handlers.size() && handlers[i] == handler)
+        }
+        if (i < handlers.size() && handlers[i] == handler) {
             ++i;
+        }
     }
     return true;
 }
@@ -60,8 +64,9 @@ void MessagingSystem::Update() {
     while (!m_messageQueue.empty()) {
         const std::shared_ptr<const Message> msg = std::move(m_messageQueue.front());
         m_messageQueue.pop_front();
-        if (!TriggerMessage(*msg))
+        if (!TriggerMessage(*msg)) {
             Log::Warning("Error when processing message: {0}", msg->Type());
+        }
     }
 }
 

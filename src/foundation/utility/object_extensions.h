@@ -10,8 +10,9 @@ namespace Halvern::Pellam::ActionExtensions {
 /// Calls the action, unless it is empty.
 template <class... Parameters, class... Arguments>
 void Call(const std::function<void(Parameters...)>& action, Arguments&&... arguments) {
-    if (action)
+    if (action) {
         action(std::forward<Arguments>(arguments)...);
+    }
 }
 
 } // namespace Halvern::Pellam::ActionExtensions

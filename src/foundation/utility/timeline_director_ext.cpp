@@ -17,8 +17,9 @@ public:
 
 private:
     void OnEnded() override {
-        if (m_director && m_director->IsPlaying())
+        if (m_director && m_director->IsPlaying()) {
             m_director->Stop();
+        }
     }
 
     DirectorRef m_director;
@@ -40,8 +41,9 @@ Stream<DirectorRef> StoppedAsObservable(const DirectorRef& director) {
 
 Stream<DirectorRef> PlayAsStream(const DirectorRef& director) {
     return Stream<DirectorRef>([director](const Engine::ObserverPtr<DirectorRef>& out) {
-        if (director->IsPlaying())
+        if (director->IsPlaying()) {
             director->Stop();
+        }
         director->Play();
 
         const auto playback = std::make_shared<Playback>(director);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ingame/choice/selection_defines.h"
-
 #include <optional>
+
+#include "ingame/choice/selection_defines.h"
 
 namespace Halvern {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <bitset>
+
 #include "foundation/singleton_component.h"
 #include "ingame/menu/system_sound_menu.h"
 #include "ingame/menu/widgets/key_repeat.h"
-
-#include <bitset>
 
 namespace Engine {
 class Animator;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ui/ui_image.h"
-#include "foundation/updateable_component.h"
-
 #include <array>
 #include <chrono>
+
+#include "engine/ui/ui_image.h"
+#include "foundation/updateable_component.h"
 
 namespace Halvern {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "audio/music/audio_source_fader.h"
 #include "characters/adv_chara_texture.h"
 #include "characters/props/prop_defines.h"
 #include "foundation/engine_types.h"
-
-#include <optional>
 
 namespace Engine {
 class AudioSource;

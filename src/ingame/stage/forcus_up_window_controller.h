@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "ingame/stage/forcus_up_window.h"
 #include "ingame/stage/preloaded_assets.h"
-
-#include <algorithm>
 
 namespace Halvern {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "data/local_data.h"
 #include "engine/assets/assets.h"
 #include "foundation/engine_types.h"
-
-#include <map>
 
 namespace Halvern {
 

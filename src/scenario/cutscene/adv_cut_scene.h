@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/engine_types.h"
-
 #include <set>
+
+#include "foundation/engine_types.h"
 
 namespace Engine {
 class Director;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "data/definitions/command_types.h"
 #include "foundation/engine_types.h"
 #include "scenario/engine/command_row.h"
-
-#include <memory>
 
 namespace Halvern {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "data/definitions/game_define.h"
 #include "data/tables/scenario_tables.h"
 #include "scenario/engine/sequence_command.h"
-
-#include <map>
 
 namespace Halvern {
 

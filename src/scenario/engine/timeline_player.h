@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "data/definitions/scene_define.h"
 #include "data/story/scenario_list_data.h"
 #include "foundation/updateable_component.h"
 #include "scenario/engine/base_logic_command.h"
 #include "scenario/engine/timeline_data_reader.h"
-
-#include <optional>
 
 namespace Halvern {
 

@@ -1,9 +1,9 @@
 #include "title/gallery/gallery_chara_controller.h"
 
+#include <algorithm>
+
 #include "characters/characters_manager.h"
 #include "title/gallery/gallery_stage.h"
-
-#include <algorithm>
 
 namespace Halvern {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "title/gallery/gallery_chara_controller.h"
 #include "title/gallery/gallery_scene_changer.h"
-
-#include <optional>
 
 namespace Halvern {
 

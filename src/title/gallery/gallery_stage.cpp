@@ -1,9 +1,9 @@
 #include "title/gallery/gallery_stage.h"
 
+#include <algorithm>
+
 #include "characters/adv_chara.h"
 #include "engine/render/mesh_renderer.h"
-
-#include <algorithm>
 
 namespace Halvern {
 

@@ -27,8 +27,9 @@ protected:
         for (const float x : places) {
             m_device.MoveFinger(0, {x, 500});
             Frame();
-            if (m_touch.IsDownSlideType(slide))
+            if (m_touch.IsDownSlideType(slide)) {
                 reported.push_back(x);
+            }
         }
         m_device.ReleaseFinger(0, {0, 500});
         Frame();
@@ -83,8 +84,9 @@ TEST_F(DeviceModuleTest, AStickDirectionFiresAgainOnlyAfterTheStickHasRested) {
 }
 
 TEST_F(DeviceModuleTest, KeysStandInForThePad) {
-    for (const KeyCode key : {KeyCode::J, KeyCode::I, KeyCode::K, KeyCode::Escape})
+    for (const KeyCode key : {KeyCode::J, KeyCode::I, KeyCode::K, KeyCode::Escape}) {
         m_device.PressKey(key);
+    }
     Frame();
     EXPECT_EQ(m_keyboard.GetAxisStick2D(HandType::Right), Vector2(-1, -1));
     EXPECT_TRUE(m_keyboard.GetInputButtonDown(InputCode::StickRDown) && m_keyboard.GetInputButton(InputCode::LeftSL));

@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/format.h"
 #include "engine/base/owner.h"
 #include "engine/base/random.h"
 #include "engine/base/services.h"
-
-#include <gmock/gmock.h>
 
 namespace Engine {
 namespace {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "audio/sound_manager.h"
 #include "characters/characters_manager.h"
 #include "core/app/master_manager.h"
@@ -13,8 +15,6 @@
 #include "title/gallery/gallery_player.h"
 #include "title/gallery/gallery_stage.h"
 #include "title/gallery/menu/gallery_main_menu.h"
-
-#include <gmock/gmock.h>
 
 namespace Testing {
 namespace {

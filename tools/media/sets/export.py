@@ -47,7 +47,9 @@ def write_set(folder, name, stage, is_grey=False):
     nodes = [_node(f"Sector{index}", mesh, scenery) for index, mesh in enumerate(_sectors(_seen(lit)))]
     nodes += [_node(node_name, mesh, scenery) for node_name, mesh in stage.moving.items()]
     nodes += [_node("Glow", _seen(mesh), glow) for mesh in gathered(GLOWING)]
-    nodes.append(_node("Floor", _floor_mesh(stage.floor.area), Material("Floor", texture=png(picture), extras=SCENERY_LOOK)))
+    nodes.append(
+        _node("Floor", _floor_mesh(stage.floor.area), Material("Floor", texture=png(picture), extras=SCENERY_LOOK))
+    )
     write_glb(folder / f"{name}.glb", nodes)
 
     lights = [_node("Windows", _seen(mesh), glow) for mesh in gathered(AFTER_DARK)]
@@ -61,7 +63,9 @@ def png(colours, palette=96):
     """Few colours keep a large picture small."""
     image = Image.fromarray(np.round(np.clip(colours, 0, 1) * 255).astype(np.uint8))
     buffer = io.BytesIO()
-    (image.quantize(palette, kmeans=2, dither=Image.Dither.NONE) if palette else image).save(buffer, "PNG", optimize=True)
+    (image.quantize(palette, kmeans=2, dither=Image.Dither.NONE) if palette else image).save(
+        buffer, "PNG", optimize=True
+    )
     return buffer.getvalue()
 
 
@@ -84,8 +88,11 @@ def _sectors(mesh):
 
 def _floor_mesh(area):
     left, near, right, far = area
-    return surface([[(left, 0, far), (right, 0, far)], [(left, 0, near), (right, 0, near)]]).inside_out() \
+    return (
+        surface([[(left, 0, far), (right, 0, far)], [(left, 0, near), (right, 0, near)]])
+        .inside_out()
         .with_normals((0, 1, 0))
+    )
 
 
 def _halo_mesh(halo):
@@ -94,12 +101,18 @@ def _halo_mesh(halo):
     across = unit(np.cross((0, 1, 0), towards)) * halo.radius
     up = np.cross(towards, across)
     centre = halo.centre + towards * halo.radius * 0.4
-    return surface([[centre - across + up, centre + across + up], [centre - across - up, centre + across - up]]) \
-        .coloured(rgb(halo.colour))
+    return surface(
+        [[centre - across + up, centre + across + up], [centre - across - up, centre + across - up]]
+    ).coloured(rgb(halo.colour))
 
 
 def _halo_material():
     distance = np.hypot(*np.meshgrid(*[np.linspace(-1, 1, 64)] * 2))
     strength = 0.6 * np.clip(1 - distance, 0, 1) ** 2.2
-    return Material("Halo", texture=png(np.dstack([strength] * 3), palette=None), is_unlit=True, is_double_sided=True,
-                    extras={"blend": "Additive", "fog": False, "queue": 3000})
+    return Material(
+        "Halo",
+        texture=png(np.dstack([strength] * 3), palette=None),
+        is_unlit=True,
+        is_double_sided=True,
+        extras={"blend": "Additive", "fog": False, "queue": 3000},
+    )

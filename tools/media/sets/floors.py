@@ -50,16 +50,24 @@ class Floor:
             count = max(5, int(outer * 12))
             for step in range(count):
                 angles = (step + index / 2 + np.array((0.04, 0.96))) * 2 * np.pi / count
-                stone = [(x + reach * np.cos(angle), z + reach * np.sin(angle)) for reach, angle in
-                         zip((outer, outer, outer - course * 0.92, outer - course * 0.92), (*angles, *angles[::-1]))]
+                stone = [
+                    (x + reach * np.cos(angle), z + reach * np.sin(angle))
+                    for reach, angle in zip(
+                        (outer, outer, outer - course * 0.92, outer - course * 0.92), (*angles, *angles[::-1])
+                    )
+                ]
                 self._pen.polygon(self._pixels(stone, OVERSAMPLING), _ink(self._varied(colours[index % len(colours)])))
         return self
 
     def speckle(self, colours, count, radii, area=None):
         left, near, right, far = area or self.area
         for _ in range(count):
-            self.circle(self._random.uniform(left, right), self._random.uniform(near, far),
-                        self._random.uniform(*radii), colours[self._random.integers(len(colours))])
+            self.circle(
+                self._random.uniform(left, right),
+                self._random.uniform(near, far),
+                self._random.uniform(*radii),
+                colours[self._random.integers(len(colours))],
+            )
         return self
 
     def rug(self, area, colours):

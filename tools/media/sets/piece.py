@@ -46,8 +46,10 @@ class Piece:
         return replace(self, meshes=tuple((kind if old == SOLID else old, mesh) for old, mesh in self.meshes))
 
     def _changed(self, change_mesh, change_point):
-        return Piece(tuple((kind, change_mesh(mesh)) for kind, mesh in self.meshes),
-                     tuple(replace(halo, centre=change_point(halo.centre)) for halo in self.halos))
+        return Piece(
+            tuple((kind, change_mesh(mesh)) for kind, mesh in self.meshes),
+            tuple(replace(halo, centre=change_point(halo.centre)) for halo in self.halos),
+        )
 
 
 def group(pieces):
@@ -90,8 +92,11 @@ def slab(outline, depth, colour, top=None):
 
 def turned_shape(profile, colour, top=None, sides=10):
     """From (radius, height) points listed from the top down, with a sharp edge at each."""
-    return group(solid(lathe(profile[index:index + 2], sides), colour) for index in range(len(profile) - 1)) \
-        if top is None else solid(lathe(profile, sides), colour, top)
+    return (
+        group(solid(lathe(profile[index : index + 2], sides), colour) for index in range(len(profile) - 1))
+        if top is None
+        else solid(lathe(profile, sides), colour, top)
+    )
 
 
 def post(radius, height, colour, sides=6):

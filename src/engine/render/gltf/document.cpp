@@ -1,7 +1,5 @@
 #include "engine/render/gltf/document.h"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <limits>
 #include <set>
 #include <string_view>
+
+#include <glm/gtc/type_ptr.hpp>
 
 namespace Engine::Gltf {
 namespace {

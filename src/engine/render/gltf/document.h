@@ -1,13 +1,13 @@
 #pragma once
 
-#include <tiny_gltf.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <tiny_gltf.h>
 
 #include "engine/base/math.h"
 

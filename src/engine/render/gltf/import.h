@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/gtc/color_space.hpp>
-
 #include <memory>
 #include <vector>
+
+#include <glm/gtc/color_space.hpp>
 
 #include "engine/render/gltf/document.h"
 #include "engine/render/material.h"

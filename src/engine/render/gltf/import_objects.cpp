@@ -1,6 +1,6 @@
-#include <glm/gtc/type_ptr.hpp>
-
 #include <map>
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gltf/import.h"
 #include "engine/render/mesh_renderer.h"

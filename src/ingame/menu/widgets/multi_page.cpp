@@ -1,10 +1,10 @@
 #include "ingame/menu/widgets/multi_page.h"
 
+#include <algorithm>
+
 #include "data/localize/localize_manager.h"
 #include "engine/ui/label.h"
 #include "ingame/menu/menu_platform.h"
-
-#include <algorithm>
 
 namespace Halvern {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <bitset>
+
 #include "data/definitions/game_define.h"
 #include "data/definitions/game_flags.h"
 #include "data/definitions/scene_define.h"
 #include "ingame/menu/system_sound_menu.h"
-
-#include <bitset>
 
 namespace Engine {
 class Animator;
