@@ -4,6 +4,7 @@
 #include "core/app/transition_manager.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
+#include "data/localize/localize_manager.h"
 #include "data/story/scenario_list_data.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
@@ -113,6 +114,9 @@ private:
         m_game->Tap({fraction.x, 1 - fraction.y});
     }
 
+    /// Opens the menu for a player who has switched the on-screen buttons off.
+    void SlideFromTheEdge() { m_game->Swipe({0.02f, 0.5f}, {0.7f, 0.5f}, 0.3f); }
+
     void TapWithSecondFingerDown() {
         Engine::InputDevice& input = Engine::Service<Engine::InputDevice>();
         const Vector2 pixel = AnyLabel();
@@ -131,17 +135,23 @@ private:
         return true;
     }
 
+    bool FollowSigns() {
+        // The romp may have changed the language.
+        const auto wordsOf = [](std::string_view key) { return LocalizeManager::Instance()->GetLocalizeString(key); };
+        const bool isAskedToLeave = Drive::Sight::SeesText(wordsOf("ConfirmBackTitle"));
+        const std::array signs{isAskedToLeave ? "Menu.Yes" : "Menu.No", "Menu.Title", "Overlay.Menu", "Menu.Back"};
+        return std::ranges::any_of(signs, [&](auto key) { return !m_trial.OneIn(8) && TapIfOffered(wordsOf(key)); });
+    }
+
     /// Takes the signposted way where there is one, and otherwise does what a lost player would.
     void HeadForTitle() {
-        const bool isAskedToLeave = Drive::Sight::SeesText("title");
-        for (const std::string_view text : {isAskedToLeave ? "Yes" : "No", "Title", "Menu", "Back"}) {
-            if (!m_trial.OneIn(8) && TapIfOffered(text)) {
-                return;
-            }
+        if (LocalizeManager::HasInstance() && FollowSigns()) {
+            return;
         }
-        switch (m_trial.Below(4)) {
+        switch (m_trial.Below(5)) {
             case 0: return m_game->Key(KeyCode::Escape);
             case 1: return TapPixel(AnyLabel());
+            case 2: return SlideFromTheEdge();
             default: return m_game->Tap(m_trial.AnyPoint());
         }
     }

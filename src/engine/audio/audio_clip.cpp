@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -89,7 +90,33 @@ void AppendLittleEndian(std::string& bytes, std::uint64_t value, int size) {
     }
 }
 
-/// True when whole pages lead up to one that closes the stream.
+constexpr std::array<std::uint32_t, 256> OGG_CHECKSUM_STEPS = [] {
+    constexpr std::uint32_t POLYNOMIAL = 0x04C11DB7;
+    std::array<std::uint32_t, 256> steps{};
+    for (std::uint32_t byte = 0; byte < steps.size(); ++byte) {
+        std::uint32_t& step = steps[byte] = byte << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            step = step << 1 ^ (step >> 31) * POLYNOMIAL;
+        }
+    }
+    return steps;
+}();
+
+/// A page's checksum counts its own four bytes as zero.
+bool IsIntactOggPage(std::string_view page) {
+    constexpr size_t CHECKSUM_OFFSET = 22;
+    constexpr std::string_view NO_CHECKSUM("\0\0\0\0", 4);
+    std::uint32_t checksum = 0;
+    for (const std::string_view piece :
+         {page.substr(0, CHECKSUM_OFFSET), NO_CHECKSUM, page.substr(CHECKSUM_OFFSET + NO_CHECKSUM.size())}) {
+        for (const char byte : piece) {
+            checksum = checksum << 8 ^ OGG_CHECKSUM_STEPS[checksum >> 24 ^ static_cast<std::uint8_t>(byte)];
+        }
+    }
+    return checksum == LittleEndian(page.substr(CHECKSUM_OFFSET, NO_CHECKSUM.size()));
+}
+
+/// True when intact pages lead up to one that closes the stream.
 bool IsWholeOgg(std::string_view bytes) {
     constexpr size_t HEADER_SIZE = 27;
     constexpr size_t FLAGS_OFFSET = 5;
@@ -100,8 +127,11 @@ bool IsWholeOgg(std::string_view bytes) {
         for (const char segmentSize : bytes.substr(HEADER_SIZE, segmentCount)) {
             pageSize += static_cast<std::uint8_t>(segmentSize);
         }
-        if (pageSize > bytes.size() || (bytes[FLAGS_OFFSET] & LAST_PAGE_FLAG) != 0) {
-            return pageSize <= bytes.size();
+        if (pageSize > bytes.size() || !IsIntactOggPage(bytes.substr(0, pageSize))) {
+            return false;
+        }
+        if ((bytes[FLAGS_OFFSET] & LAST_PAGE_FLAG) != 0) {
+            return true;
         }
         bytes.remove_prefix(pageSize);
     }
@@ -153,7 +183,7 @@ AudioClip::AudioClip(const std::string& file, std::string bytes) : m_bytes(std::
             throw ContentError(file, 0, problem);
         }
     };
-    // The decoder would quietly play the front of a file that is cut off.
+    // The decoder would quietly play the front of a file that is cut off, and skip damaged pages.
     require(IsWholeOgg(m_bytes) || IsWholeWave(m_bytes), "expected a complete Ogg or WAVE file");
     const SoundFile sound(m_bytes);
     require(sound.IsOpen(), "the sound cannot be decoded");

@@ -78,14 +78,20 @@ struct FontFile {
     int faceIndex = 0;
 };
 
+/// Read once, as the library's own default is; but unlike that one, it is freed when the program ends.
+FcConfig* InstalledFonts() {
+    static const Handle<FcConfig, FcConfigDestroy> CONFIG(FcInitLoadConfigAndFonts());
+    return CONFIG.get();
+}
+
 FontFile FindFontFile(const std::string& family, bool bold) {
     const std::string name = family + (bold ? ":bold" : ":regular");
     const Handle<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(InstalledFonts(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     FcResult result{};
-    const Handle<FcPattern, FcPatternDestroy> match(FcFontMatch(nullptr, wanted.get(), &result));
+    const Handle<FcPattern, FcPatternDestroy> match(FcFontMatch(InstalledFonts(), wanted.get(), &result));
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
         throw std::runtime_error("No font is installed that can stand in for " + family);

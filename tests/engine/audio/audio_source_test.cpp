@@ -180,6 +180,7 @@ TEST_F(AudioSourceTest, AFaultyFileFailsItsLoadAndIsNamed) {
         {"text.wav", "this is no sound"},
         {"cut.ogg", ogg.substr(0, ogg.size() * 2 / 3)},
         {"scrambled.ogg", std::string(ogg).replace(200, 50, 50, 'x')},
+        {"scratched.ogg", std::string(ogg).replace(ogg.size() - 20, 4, "oops")},
         {"cut.wav", wave.substr(0, wave.size() / 2)},
         {"many-channels.wav", std::string(wave).replace(22, 1, 1, '\x09')},
         {"slow.wav", std::string(wave).replace(24, 2, 2, '\x01')},
