@@ -28,6 +28,8 @@ constexpr int BUFFER_SAMPLES = 1536;
 /// Panning shares a sound's power between the ears. This brings one that is straight ahead back to about the loudness
 /// it has without a position.
 constexpr float PANNING_MAKE_UP = 1.5f;
+/// OpenAL fades to a new reverb over this many samples.
+constexpr MixTime REVERB_FADE_FRAMES = 128;
 /// The reverb runs on for this many of its decay times after its last input.
 constexpr float TAIL_DECAYS = 1.5f;
 
@@ -112,8 +114,13 @@ public:
         const Reverb wanted = time < m_silentFrom ? reverb : Reverb{};
         if (wanted != m_running) {
             Run(wanted);
+            m_fadeEnd = time + REVERB_FADE_FRAMES;
         }
     }
+
+    /// The most that may be rendered in one go. OpenAL 1.19 overruns its buffers when a long run starts in the middle
+    /// of the fade and not on a multiple of four samples, so the fade is taken sample by sample.
+    MixTime LongestRun(MixTime time) const { return time < m_fadeEnd ? 1 : MAX_RUN_FRAMES; }
 
 private:
     void Run(const Reverb& reverb) {
@@ -131,6 +138,7 @@ private:
     ALuint m_slot = 0;
     ALuint m_effect = 0;
     Reverb m_running;
+    MixTime m_fadeEnd = 0;
     MixTime m_silentFrom = 0;
 };
 
@@ -286,7 +294,7 @@ void MixRenderer::Render(const MixState& state, MixTime time, std::span<float> i
         UpdateChannels(state, time);
         m_bus->Update(state.reverb, std::ranges::any_of(m_channels, &Channel::FeedsBus), time);
 
-        const MixTime runEnd = std::min({end, time + MAX_RUN_FRAMES, NextChange(state, time)});
+        const MixTime runEnd = std::min({end, time + m_bus->LongestRun(time), NextChange(state, time)});
         const auto runSize = static_cast<std::size_t>(runEnd - time) * MIX_CHANNELS;
         m_device->Render(rest.first(runSize));
         rest = rest.subspan(runSize);

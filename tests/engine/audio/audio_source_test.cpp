@@ -172,6 +172,14 @@ TEST_F(AudioSourceTest, CuesAreShapedByControlsAndRingInTheSnapshotsRoom) {
     EXPECT_EQ(Listen(0.2).Level(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, ARoomMayStartToRingInAVeryShortFrame) {
+    constexpr double ODD_FRAME_SECONDS = 37.0 / MIX_RATE;
+    Audio::ApplySnapshot("011Memory");
+    m_cues->Play("HELLO");
+    Listen(ODD_FRAME_SECONDS, ODD_FRAME_SECONDS);
+    EXPECT_GT(Listen(0.2).Level(), 0.01f);
+}
+
 TEST_F(AudioSourceTest, AFaultyFileFailsItsLoadAndIsNamed) {
     const std::string ogg(Assets::Load<AudioClip>("Audio/SE/0005")->Bytes());
     const std::string wave = WaveFile(Sine(0.1));
