@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/platform/application.h"
 #include "engine/platform/application_state.h"
 #include "engine/platform/desktop_system.h"
@@ -27,12 +29,20 @@ const std::filesystem::path& ChooseDataFolder(const Program& program, const Laun
     return folder;
 }
 
+/// Left to itself the allocator raises this threshold after the first large block, and from then on keeps the memory of
+/// every picture that a loader thread has ever decoded.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
 } // namespace
 
 Runtime::Runtime(Program program, const LaunchOptions& options, Form form)
     : m_program(std::move(program)),
       m_world({.contentFolders = ContentFolders(options), .loadsTakeFixedFrames = form == Form::Headless}),
       m_logFile(ChooseDataFolder(m_program, options) / (m_program.name + ".log"), form == Form::Window) {
+    ReturnLargeBlocksToTheSystem();
     auto& application = Service<ApplicationState>();
     application.language = options.language;
     application.isDeveloper = options.isDeveloper;

@@ -5,7 +5,7 @@ namespace {
 
 std::shared_ptr<Asset> DecodePicture(const AssetSource& source) {
     const std::string file = source.ReadBytes();
-    return std::make_shared<Texture>(Image::Decode(std::vector<std::uint8_t>(file.begin(), file.end())),
+    return std::make_shared<Texture>(std::vector<std::uint8_t>(file.begin(), file.end()),
                                      Texture::Sampling{.mipmaps = true});
 }
 
@@ -19,4 +19,29 @@ const AssetRegistration<Texture> PICTURES({".png"}, DecodePicture);
 const AssetRegistration<Texture> RENDER_TEXTURES({".target.yaml"}, DecodeRenderTexture);
 
 } // namespace
+
+Texture::Texture(std::span<const std::uint8_t> file, Sampling sampling)
+    : m_file(file.begin(), file.end()), m_sampling(sampling) {
+    const Image checked = Image::Decode(file);
+    m_fileWidth = checked.Width();
+    m_fileHeight = checked.Height();
+}
+
+const Image& Texture::Pixels() const {
+    return m_image ? *m_image : m_image.emplace(Image::Decode(m_file));
+}
+
+void Texture::ReleasePixels() const {
+    if (!m_file.empty()) {
+        m_image.reset();
+    }
+}
+
+Image& Texture::EditPixels() {
+    Pixels();
+    m_file = {};
+    ++m_revision;
+    return *m_image;
+}
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/assets/asset.h"
 #include "engine/render/image.h"
@@ -22,23 +23,29 @@ public:
 
     explicit Texture(Image image) : Texture(std::move(image), Sampling{}) {}
     Texture(Image image, Sampling sampling) : m_image(std::move(image)), m_sampling(sampling) {}
+    /// From a picture file, which it keeps in place of the far larger pixels. Throws when the file is malformed.
+    Texture(std::span<const std::uint8_t> file, Sampling sampling);
 
-    int Width() const { return m_image.Width(); }
-    int Height() const { return m_image.Height(); }
+    int Width() const { return m_image ? m_image->Width() : m_fileWidth; }
+    int Height() const { return m_image ? m_image->Height() : m_fileHeight; }
     const Sampling& SamplingMode() const { return m_sampling; }
-    const Image& Pixels() const { return m_image; }
+    /// Those of a file are decoded now if need be, and are good until `ReleasePixels`.
+    const Image& Pixels() const;
+    /// Frees them, if they can be decoded again.
+    void ReleasePixels() const;
 
     /// The pixels, to paste into, overwrite or replace by an image of another size. Ask anew for every change.
-    Image& EditPixels() {
-        ++m_revision;
-        return m_image;
-    }
+    Image& EditPixels();
 
     /// Grows with every edit.
     std::uint64_t Revision() const { return m_revision; }
 
 private:
-    Image m_image;
+    /// Empty for a picture that code made, or has changed.
+    std::vector<std::uint8_t> m_file;
+    int m_fileWidth = 0;
+    int m_fileHeight = 0;
+    mutable std::optional<Image> m_image;
     Sampling m_sampling;
     std::uint64_t m_revision = 0;
 };

@@ -53,6 +53,7 @@ void Resources::Bind(const std::shared_ptr<const Texture>& texture) {
         return;
     }
     Upload(texture->Pixels());
+    texture->ReleasePixels();
     const Texture::Sampling& sampling = texture->SamplingMode();
     // Blending two mipmap levels would double the cost of every textured pixel on a software rasteriser.
     SetSampling(sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,

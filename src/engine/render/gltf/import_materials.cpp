@@ -59,7 +59,7 @@ public:
                             At(model.samplers, source.sampler, "sampler").wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
         std::shared_ptr<Texture>& texture = m_decoded[{source.source, repeat}];
         if (!texture) {
-            texture = std::make_shared<Texture>(Image::Decode(m_document.ImageFile(source.source)),
+            texture = std::make_shared<Texture>(m_document.ImageFile(source.source),
                                                 Texture::Sampling{.mipmaps = true, .repeat = repeat});
         }
         return texture;
