@@ -34,6 +34,9 @@ const std::filesystem::path& ChooseDataFolder(const Program& program, const Laun
 void ReturnLargeBlocksToTheSystem() {
     constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    // A software rasteriser frees its small blocks after every frame, and must not have to fault them in again.
+    constexpr int SPARE_HEAP_BYTES = 32 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
 }
 
 } // namespace
