@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -52,7 +53,7 @@ void RequireStampsOnDisk(int oldest, int newest) {
 }
 
 /// A copy of the running game saves one stamp after another until it is killed. Answers the last that it had finished.
-int KillWhileSaving(Trial& trial, int stamp) {
+int KillWhileSaving(Trial& trial, int stamp, int attemptsLeft = 3) {
     std::array<int, 2> reports{};
     Require(pipe(reports.data()) == 0, "cannot make a pipe");
     const pid_t saver = fork();
@@ -64,7 +65,10 @@ int KillWhileSaving(Trial& trial, int stamp) {
     }
     close(reports[1]);
     const auto readReport = [&] { return read(reports[0], &stamp, sizeof stamp) > 0; };
-    readReport();
+    // A copy made while a loader thread held a lock waits for that lock for ever, so it is replaced.
+    constexpr int PATIENCE_MILLISECONDS = 10'000;
+    pollfd firstReport{.fd = reports[0], .events = POLLIN};
+    const bool hasBegun = poll(&firstReport, 1, PATIENCE_MILLISECONDS) > 0;
     std::this_thread::sleep_for(std::chrono::microseconds(trial.Below(LONGEST_LIFE_MICROSECONDS)));
     kill(saver, SIGKILL);
     int status = 0;
@@ -73,7 +77,8 @@ int KillWhileSaving(Trial& trial, int stamp) {
     while (readReport()) {
     }
     close(reports[0]);
-    return stamp;
+    Require(hasBegun || attemptsLeft > 1, "the saver never finished a save");
+    return hasBegun ? stamp : KillWhileSaving(trial, stamp, attemptsLeft - 1);
 }
 
 /// While one lives, no file grows beyond a few bytes.
