@@ -203,6 +203,27 @@ TEST_F(RecordTest, AConfigThatEndsEarlyKeepsTheDefaultsForTheRest) {
     EXPECT_TRUE(m_log.Has("ConfigSave: Load interrupted due to EoS."));
 }
 
+TEST_F(RecordTest, ALanguageThatIsNotOfferedIsReadAsEnglish) {
+    constexpr size_t LANGUAGE_OFFSET = 46;
+    const struct {
+        int stored;
+        Languages read;
+    } cases[] = {{0, Languages::Japanese},          {1, Languages::English},
+                 {4, Languages::SimplifiedChinese}, {5, Languages::TraditionalChinese},
+                 {2, Languages::English},           {3, Languages::English},
+                 {6, Languages::English},           {-1, Languages::English},
+                 {99, Languages::English}};
+    for (const auto& [stored, read] : cases) {
+        Bytes config = CONFIG;
+        const Bytes language = Int(stored);
+        std::ranges::copy(language, config.begin() + LANGUAGE_OFFSET);
+        Load(m_config, config);
+        EXPECT_EQ(m_config.Language.Value(), read) << stored;
+        EXPECT_FALSE(m_config.EnableUI.Value()) << "the options after the language are read on";
+    }
+    EXPECT_TRUE(m_log.Has("ConfigSave: Language '99' is not offered, so English is shown."));
+}
+
 TEST_F(RecordTest, OnlyTheSystemRecordReadsAnOlderVersion) {
     EXPECT_THROW(Load(m_slot, Envelope(0)), BaseSave::LoadingFileVersionErrorException);
     EXPECT_THROW(Load(m_config, Envelope(1)), BaseSave::LoadingFileVersionErrorException);

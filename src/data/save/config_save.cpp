@@ -24,6 +24,18 @@ T ReadValue(BinaryReader& reader) {
     }
 }
 
+/// A language that the game does not offer has no texts, which would leave every menu blank, the language menu
+/// included. Only a damaged or foreign file holds one.
+template <>
+Languages ReadValue<Languages>(BinaryReader& reader) {
+    const auto language = static_cast<Languages>(reader.ReadInt32());
+    if (GameDefine::IsLanguageImplemented(language)) {
+        return language;
+    }
+    Log::Warning("ConfigSave: Language '{0}' is not offered, so English is shown.", language);
+    return Languages::English;
+}
+
 template <class T>
 void WriteValue(BinaryWriter& writer, T value) {
     if constexpr (std::same_as<T, bool>) {

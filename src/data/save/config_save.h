@@ -7,7 +7,8 @@
 namespace Halvern {
 
 /// The player's options. Each is a property that can be read, set and followed; a subscription lasts through every
-/// load. The record stores whatever it is given: the ranges of the steps are the configuration menu's.
+/// load. The record stores whatever it is given: the ranges of the steps are the configuration menu's. Only a language
+/// that the game does not offer is read from a file as English, since it has no texts.
 class ConfigSave final : public BaseSave {
 public:
     explicit ConfigSave(std::string path = {});
