@@ -1,4 +1,5 @@
-"""The pictures that the game shows around its story: its emblem, the loading spinner and a plain bar."""
+"""The pictures that the game shows around its story: its emblem, the loading spinner, a plain bar, and the plates
+that close the demo, one with Japanese words and one with English ones."""
 
 import math
 
@@ -52,6 +53,26 @@ def draw_bar(pen):
 
 PICTURES = {"Emblem": (512, draw_emblem), "Spinner": (128, draw_spinner), "Bar": (8, draw_bar)}
 
+PLATE_WIDTH, PLATE_HEIGHT = 640, 128
+PLATE_FACE = "Noto Sans CJK JP"
+# name: words, letter size in pixels
+PLATES = {"DemoEndJp": ("体験版はここまで", 60), "DemoEndEg": ("END OF THE DEMO", 58)}
+
+
+def draw_plate(pen, words, letter_size):
+    """The words in ivory between two gold rules."""
+    pen.set_source_rgb(*GOLD)
+    for y in (10, PLATE_HEIGHT - 12):
+        pen.rectangle(48, y, PLATE_WIDTH - 96, 2)
+        pen.fill()
+    pen.select_font_face(PLATE_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    pen.set_font_size(letter_size)
+    extents = pen.text_extents(words)
+    pen.move_to((PLATE_WIDTH - extents.width) / 2 - extents.x_bearing,
+                (PLATE_HEIGHT - extents.height) / 2 - extents.y_bearing)
+    pen.set_source_rgb(*IVORY)
+    pen.show_text(words)
+
 
 def generate(content_dir):
     folder = content_dir / "Textures" / "System"
@@ -63,4 +84,8 @@ def generate(content_dir):
         pen.translate(side / 2, side / 2)
         pen.scale(side / 2, side / 2)
         draw(pen)
+        surface.write_to_png(str(folder / f"{name}.png"))
+    for name, (words, letter_size) in PLATES.items():
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, PLATE_WIDTH, PLATE_HEIGHT)
+        draw_plate(cairo.Context(surface), words, letter_size)
         surface.write_to_png(str(folder / f"{name}.png"))

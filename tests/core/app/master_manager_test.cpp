@@ -6,6 +6,7 @@
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "devtools/debug_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/game_test.h"
 
 namespace Halvern {
@@ -131,6 +132,28 @@ TEST_F(MasterManagerTest, ATapLeadsFromTheEndOfTheDemoToTheTitle) {
     Master().ExitInGame(SceneDefine::EndProto);
     Play("wait-text Thank you for playing\nwait 1\ntap 0.9 0.1\ntap 0.9 0.1");
     ExpectIdleTitle();
+}
+
+TEST_F(MasterManagerTest, TheEndOfTheDemoHasJapaneseWordsOnlyForJapanesePlayers) {
+    struct Case {
+        Languages language;
+        std::string_view plate;
+    };
+    Boot();
+    for (const Case& expected : {Case{Languages::Japanese, "DemoEndJp"}, Case{Languages::English, "DemoEndEg"},
+                                 Case{Languages::German, "DemoEndEg"}, Case{Languages::French, "DemoEndEg"},
+                                 Case{Languages::SimplifiedChinese, "DemoEndEg"},
+                                 Case{Languages::TraditionalChinese, "DemoEndEg"}}) {
+        SCOPED_TRACE(Format("{0}", expected.language));
+        GameData::Instance()->ConfigData().Language.SetValue(expected.language);
+        Master().ExitInGame(SceneDefine::EndProto);
+        Play("wait-scene EndProto\nwait 0.1");
+        const auto plate = Engine::Scenes::FindObject("Plate")->GetComponent<Engine::SpriteRenderer>();
+        ASSERT_TRUE(plate->GetSprite());
+        EXPECT_EQ(plate->GetSprite()->Name(), expected.plate);
+        Master().ForceToTitle();
+        ExpectIdleTitle();
+    }
 }
 
 TEST_F(MasterManagerTest, SuperAutoStartsAgainInsteadOfLeaving) {
