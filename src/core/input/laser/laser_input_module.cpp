@@ -108,7 +108,8 @@ void LaserInputModule::GUIRaycast(size_t index) {
 
     event.pointerId = static_cast<int>(index);
     event.laserController = laser;
-    event.position = Engine::Screen::Size() / 2.0f;
+    // Whole pixels, as a pointer's position always is.
+    event.position = Vector2(Engine::Screen::Width() / 2, Engine::Screen::Height() / 2);
     event.delta = Vector2(0.0f);
     UICamera->Object().SetPosition(laser->Object().Position());
     UICamera->Object().SetRotation(laser->Object().Rotation());
