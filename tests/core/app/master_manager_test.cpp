@@ -208,5 +208,16 @@ TEST_F(MasterManagerTest, TheLoadingIndicatorNeitherFlickersNorShowsForShortWork
     }
 }
 
+TEST_F(MasterManagerTest, TheLoadingIndicatorIsSeenWhileThePlayScenesLoad) {
+    Boot();
+    Master().StartInGame(FIRST_SCENARIO);
+    Play("stall 0.6");
+    ASSERT_EQ(PlayAreaManager::Instance()->CurrentLayerMode(), LayerModes::Nothing);
+    const auto indicator = Engine::Scenes::Find<LoadingObject>();
+    ASSERT_TRUE(indicator->IsVisible());
+    const GameObject& spinner = *indicator->Object().FindDescendant("Spinner");
+    EXPECT_TRUE(PlayAreaManager::Instance()->UICamera()->CullingMask().Contains(spinner.Layer()));
+}
+
 } // namespace
 } // namespace Halvern

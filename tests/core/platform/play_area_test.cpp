@@ -30,7 +30,7 @@ TEST_F(PlayAreaTest, TheHighestRequestedLayerModeWins) {
     Rig().RequestLayerMode(*b, LayerModes::Nothing);
     Rig().DisposeLayerMode(a, LayerModes::BokeSphere);
     EXPECT_EQ(Rig().CurrentLayerMode(), LayerModes::Nothing);
-    EXPECT_EQ(Rig().UICamera()->CullingMask(), Engine::LayerMask());
+    EXPECT_EQ(Rig().UICamera()->CullingMask(), Engine::LayerMask::Named({"Overlay"}));
 
     b.reset();
     Game().WaitFrames(1);
