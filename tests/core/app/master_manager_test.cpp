@@ -140,10 +140,10 @@ TEST_F(MasterManagerTest, TheEndOfTheDemoHasJapaneseWordsOnlyForJapanesePlayers)
         std::string_view plate;
     };
     Boot();
-    for (const Case& expected : {Case{Languages::Japanese, "DemoEndJp"}, Case{Languages::English, "DemoEndEg"},
-                                 Case{Languages::German, "DemoEndEg"}, Case{Languages::French, "DemoEndEg"},
-                                 Case{Languages::SimplifiedChinese, "DemoEndEg"},
-                                 Case{Languages::TraditionalChinese, "DemoEndEg"}}) {
+    for (const Case& expected :
+         {Case{Languages::Japanese, "DemoEndJp"}, Case{Languages::English, "DemoEndEg"},
+          Case{Languages::German, "DemoEndEg"}, Case{Languages::French, "DemoEndEg"},
+          Case{Languages::SimplifiedChinese, "DemoEndEg"}, Case{Languages::TraditionalChinese, "DemoEndEg"}}) {
         SCOPED_TRACE(Format("{0}", expected.language));
         GameData::Instance()->ConfigData().Language.SetValue(expected.language);
         Master().ExitInGame(SceneDefine::EndProto);
