@@ -48,6 +48,19 @@ TEST_F(MemoryModeTest, TheSpeakerTremblesWhereSheWasLastPut) {
     EXPECT_FALSE(Trembles(300));
 }
 
+TEST_F(MemoryModeTest, OneWhoHasStoppedTalkingDoesNotTrembleAfterALaterDip) {
+    Stage("MemoryStart\nMemoryCharaOn,1 400,0", "MemoryCharaOn,1 300,0.5");
+    Memory().SetTalkChara(CharaID::BELCOTE);
+    Game().Wait(0.6f);
+    EXPECT_FALSE(Trembles(300));
+
+    Memory().SetTalkChara(CharaID::ONDRY);
+    Row(CommandTypes::MemoryCharaTransform, {300, 1, 1, 0}, {0, 3, 0, 0, 0});
+    Game().Wait(0.7f);
+    EXPECT_FALSE(Trembles(300));
+    EXPECT_TRUE(Trembles(400));
+}
+
 TEST_F(MemoryModeTest, TheEndRestoresTheLimitAndDropsFiguresAndPendingLoads) {
     Stage("", "MemoryStart\nMemoryStart,2\nMemoryCharaOn,1 300,0");
     EXPECT_FALSE(Cast().IsLimitAnimatableChara());

@@ -58,7 +58,7 @@ void AdvMemoryChara::StartFade(float targetAlpha, float duration, Action onFadeE
     }
     m_onEndFadeSentAction = std::move(onFadeEnd);
     m_fader.value().StartFade(targetAlpha, duration, [this] { OnFadeEnd(); });
-    StopShake();
+    PauseShake();
 }
 
 void AdvMemoryChara::StartFadeWithChangeActive(float targetAlpha, bool isActivate, float duration) {
@@ -69,11 +69,11 @@ void AdvMemoryChara::StartFadeWithChangeActive(float targetAlpha, bool isActivat
     }
     m_isEnableOnFadeEnd = isActivate;
     m_fader.value().StartFade(targetAlpha, duration, [this] { SetEnable(m_isEnableOnFadeEnd); });
-    StopShake();
+    PauseShake();
 }
 
 void AdvMemoryChara::PlayPingPongFade(float duration, Action onStartFadeEnd, Action onFadeEnd) {
-    StopShake();
+    PauseShake();
     m_onEndFadeSentAction = std::move(onFadeEnd);
     m_fader.value().StartFade(DIP_ALPHA, duration, [this, duration, onBottom = std::move(onStartFadeEnd)] {
         if (onBottom) {
@@ -95,10 +95,15 @@ void AdvMemoryChara::OnFadeEnd() {
 void AdvMemoryChara::Shake() {
     if (m_fader.value().IsFading()) {
         m_isHoldShakeOnFade = true;
-        StopShake();
+        PauseShake();
     } else {
         ProcessShake();
     }
+}
+
+void AdvMemoryChara::StopShake() {
+    m_isHoldShakeOnFade = false;
+    PauseShake();
 }
 
 void AdvMemoryChara::ProcessShake() {

@@ -39,7 +39,8 @@ public:
 
     /// During a fade it waits for the end of that, unless the fade shows or hides the figure.
     void Shake();
-    void StopShake() const { m_shakeTweener.Pause(); }
+    /// Also forgets a shake that waits for the end of a fade: the person has stopped talking.
+    void StopShake();
     /// To be called before the figure is moved: its next shake then centres on the new place.
     void SetMoveFlag() const { m_shakeTweener.Dispose(); }
 
@@ -49,6 +50,7 @@ private:
     DitherFade::Materials TakeMaterial() const;
     void OnFadeEnd();
     void ProcessShake();
+    void PauseShake() const { m_shakeTweener.Pause(); }
 
     int m_charaID = 0;
     Ref<GameObject> m_transform;
