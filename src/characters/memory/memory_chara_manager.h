@@ -17,6 +17,8 @@ public:
 
     /// The first figure of that person, or empty.
     Ref<AdvMemoryChara> FindChara(CharaID id) const;
+    /// The same, for an id as a row holds it.
+    Ref<AdvMemoryChara> FindChara(int id) const { return FindChara(static_cast<CharaID>(id)); }
     /// The same, also for an id of the not-yet-named form.
     Ref<AdvMemoryChara> FindCharaType(CharaID id) const;
     /// That person's figures start to tremble, and all others stop.
