@@ -144,11 +144,19 @@ TEST_F(PlayerAndPropCommandsTest, ARowThatCannotRunStopsTheScenario) {
 }
 
 TEST_F(PlayerAndPropCommandsTest, DelayedWorkEndsWithItsScenario) {
-    PlayRows({"SceneProp,1 0 1 0 0 0 0 0,0 0 0 0 0 0 0 1 1 1 3", "Text,0 1"});
+    PlayRows({"SetPlayerChara,200 1 0,", "Wait,,1", "PlayerAvaterTrack,0 1,2", "AvaterOutline,1 2 1 0,0.5 0 0 0 0 4",
+              "SceneProp,1 0 1 0 0 0 0 0,0 0 0 0 0 0 0 1 1 1 3", "Text,0 1"});
     Game().WaitText("Line 1");
     Player().ClearScenarioRelations();
     Game().Wait(4.0f);
     EXPECT_FALSE(Prop(LANTERN).IsVisible());
+
+    const PlayerAvaterResourceController& resources = *MainPosition::Avater()->AvaterResources();
+    EXPECT_EQ(resources.BodyObject()->Object().Parent()->Parent()->Name(), "Heading");
+    EXPECT_EQ(resources.BodyObject()->MaterialAlpha(), 1.0f);
+    const Engine::Renderer& hands = *resources.HandObject()->Object().GetComponentInChildren<Engine::Renderer>();
+    EXPECT_EQ(hands.SharedMaterial()->Settings().outline, 0.0f);
+    EXPECT_EQ(resources.HandObject()->MaterialAlpha(), 1.0f);
 }
 
 } // namespace

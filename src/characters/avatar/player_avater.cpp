@@ -127,8 +127,10 @@ void PlayerAvater::SetRotationEnableWithFade(AvaterParts part, AvaterTrackTypes 
         SetRotationEnabled(part, track);
         return;
     }
-    object->StartFadeOut(duration, [=, this] {
-        SetRotationEnabled(part, track);
+    object->StartFadeOut(duration, [=, this, resets = m_sequenceResets] {
+        if (resets == m_sequenceResets) {
+            SetRotationEnabled(part, track);
+        }
         StartAvaterFade(part, true, duration);
     });
 }
@@ -150,8 +152,10 @@ void PlayerAvater::SetOutlineParameters(AvaterParts part, const AvaterOutlineCha
     }
     if (change.FadeMode == FadeModes::Dither) {
         const float half = change.FadeDuration / 2.0f;
-        object->StartFadeOut(half, [=, this] {
-            SetOutline(*object, change);
+        object->StartFadeOut(half, [=, this, resets = m_sequenceResets] {
+            if (resets == m_sequenceResets) {
+                SetOutline(*object, change);
+            }
             StartAvaterFade(part, true, half);
         });
     } else if (change.FadeMode == FadeModes::Smooth) {
@@ -162,6 +166,7 @@ void PlayerAvater::SetOutlineParameters(AvaterParts part, const AvaterOutlineCha
 }
 
 void PlayerAvater::ClearScquenceRelations() {
+    ++m_sequenceResets;
     for (const AvaterParts part : {AvaterParts::Body, AvaterParts::Hand}) {
         SetRotationEnabled(part, AvaterTrackTypes::HeadPositionAndRotation);
         if (const Ref<BaseAvaterObject> object = resources->GetAvaterObjectByIndex(part)) {

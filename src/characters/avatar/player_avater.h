@@ -37,9 +37,11 @@ public:
 
     /// Hangs a part on a pivot.
     void SetRotationEnabled(AvaterParts part, AvaterTrackTypes track);
-    /// The same, between a fade out and a fade in of `duration` each if the part is drawn.
+    /// The same, between a fade out and a fade in of `duration` each if the part is drawn. A scenario reset during the
+    /// fade out leaves the part where the reset put it.
     void SetRotationEnableWithFade(AvaterParts part, AvaterTrackTypes track, float duration);
     RoutineHandle StartAvaterFade(AvaterParts part, bool isFadeIn, float duration, std::function<void()> onEnd = {});
+    /// A dither change that a scenario reset overtakes keeps the outline of the reset.
     void SetOutlineParameters(AvaterParts part, const AvaterOutlineChange& change);
 
     /// The scenario reset: both parts follow the head, and lose their outlines.
@@ -74,6 +76,8 @@ private:
     Ref<GameObject> _fetchHandTarget;
     Quaternion _headLookQuat = Engine::NO_ROTATION;
     bool m_isSkipSmooth = false;
+    /// Counts the scenario resets, so that a fade can tell whether one came while it ran.
+    int m_sequenceResets = 0;
 };
 
 } // namespace Halvern
