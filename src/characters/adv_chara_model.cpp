@@ -100,8 +100,8 @@ void AdvCharaModel::StartOutlineChangeWithFade(std::optional<Color> color, std::
 }
 
 void AdvCharaModel::PlayPingPongFade(float targetAlpha, float duration, Action onStartFadeEnd, Action onFadeEnd) {
-    PlayPingPongFade(m_alphaTweener.CurrentValue(), targetAlpha, duration, std::move(onStartFadeEnd),
-                     std::move(onFadeEnd));
+    // Not the fade's last value: the character may have been shown by a direct write since.
+    PlayPingPongFade(Alpha(), targetAlpha, duration, std::move(onStartFadeEnd), std::move(onFadeEnd));
 }
 
 void AdvCharaModel::PlayPingPongFade(float startAlpha, float targetAlpha, float duration, Action onStartFadeEnd,

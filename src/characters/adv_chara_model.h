@@ -57,8 +57,8 @@ public:
     /// Fades down to `targetAlpha`, sets what is given, and fades back up; each half lasts `duration`.
     void StartOutlineChangeWithFade(std::optional<Color> color, std::optional<float> size, float targetAlpha,
                                     float duration);
-    /// Fades down, calls `onStartFadeEnd`, and fades back up from `_MIN_FADE_ALPHA`. If a fade is running already,
-    /// only `onStartFadeEnd` is kept.
+    /// Fades down from the present opacity, calls `onStartFadeEnd`, and fades back up from `_MIN_FADE_ALPHA`. If a fade
+    /// is running already, only `onStartFadeEnd` is kept.
     void PlayPingPongFade(float targetAlpha, float duration, Action onStartFadeEnd, Action onFadeEnd = {});
     void PlayPingPongFade(float startAlpha, float targetAlpha, float duration, Action onStartFadeEnd,
                           Action onFadeEnd = {});

@@ -79,6 +79,19 @@ TEST_F(CharactersTest, OneWithoutFocusTakesAMotionAtTheBottomOfTheDipAndHoldsIt)
     EXPECT_EQ(Chara(400).RightHand()->Position(), hand);
 }
 
+TEST_F(CharactersTest, AMoveDipsFromTheOpacityThatIsSeen) {
+    Stage("CharaOn,0 400,0", "CharaOff,0 400,0");
+    // As the choice presenter shows a character that it offers.
+    Chara(400).Enable();
+    Chara(400).Model()->SetModelAlpha(1.0f);
+    Row(CommandTypes::CharaPosition, {400, 0, 1}, {3.0f, 0.0f, 8.0f});
+    Game().WaitFrames(1);
+    EXPECT_GT(AlphaOf(400), 0.9f);
+    Game().Wait(1.0f);
+    EXPECT_THAT(PlaceOf(400), IsAt(Vector3(3.0f, 0.0f, 8.0f)));
+    EXPECT_EQ(AlphaOf(400), 1.0f);
+}
+
 TEST_F(CharactersTest, TheMascotComesOutForItsMotionsOnly) {
     Stage("CharaOn,0 300,0");
     const std::pair<int, bool> STEPS[] = {{102, true}, {301, true}, {103, false}, {301, false}};
