@@ -63,6 +63,9 @@ TEST(CharaRowsTest, FollowTheirTablesVersionAndTheFirstFade) {
     EXPECT_FALSE(Read<CommandCharaMotion>({300, 101, 0}, {}, 1).IsPlayAnimation);
     EXPECT_FALSE(Read<CommandCharaFacial>({300, 301, 0, 1}, {}, 1).IsPlayAnimation);
     EXPECT_TRUE(Read<CommandCharaFacial>({300, 301, 0, 1}, {}, 2).IsPlayAnimation);
+    EXPECT_TRUE(Read<CommandCharaFacial>({300, 301, 0}, {}, 1).IsPlayAnimation);
+    EXPECT_TRUE(Read<CommandCharaFacial>({300, 301, 0, 1}, {}, -1).IsPlayAnimation);
+    EXPECT_FALSE(Read<CommandCharaFacial>({300, 301, 0}, {}, -1).IsPlayAnimation);
     EXPECT_FALSE(Read<CommandCharaLookAt>({300, 100}, {}, 0).IsPlayAnimation);
     EXPECT_THROW(Read<CommandCharaTransform>({300, 1, 0, 0, 0, 0, 0}, {1, 2, 3}, 7), std::out_of_range);
 }

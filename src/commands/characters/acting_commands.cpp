@@ -55,7 +55,9 @@ CommandCharaFacial::CommandCharaFacial() {
 
 CommandCharaFacial::CommandCharaFacial(const CommandRow& row) : Command(row) {
     IsFade = false;
-    IsPlayAnimation = row.Flag(3, false) == row.IsAfter(SequenceVersions::_VERSION_FACIAL_SKIP_REVERSE);
+    // Up to that version the flag said "skip", and a row without it played. A negative version is no such table.
+    const bool storesSkip = row.Version() >= 0 && !row.IsAfter(SequenceVersions::_VERSION_FACIAL_SKIP_REVERSE);
+    IsPlayAnimation = row.Flag(3, false) != storesSkip;
 }
 
 void CommandCharaFacial::SetCharaSafetyFlag(AdvChara& chara) const {
