@@ -5,7 +5,7 @@
 namespace Halvern {
 
 inline Engine::Program Program() {
-    return {.name = "halvern", .title = "Halvern", .firstScene = "SplashScreen"};
+    return {.name = "halvern", .title = "Halvern", .firstScene = "SplashScreen", .starter = "SplashScreen"};
 }
 
 } // namespace Halvern

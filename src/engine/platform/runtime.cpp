@@ -29,6 +29,16 @@ const std::filesystem::path& ChooseDataFolder(const Program& program, const Laun
     return folder;
 }
 
+bool HoldsComponentOfKind(GameObject& root, std::string_view kind) {
+    bool holds = false;
+    root.ForEachInTree([&](const GameObject& object) {
+        for (const std::unique_ptr<Component>& component : object.Components()) {
+            holds = holds || component->TypeName() == kind;
+        }
+    });
+    return holds;
+}
+
 /// Left to itself the allocator raises this threshold after the first large block, and from then on keeps the memory of
 /// every picture that a loader thread has ever decoded.
 void ReturnLargeBlocksToTheSystem() {
@@ -62,8 +72,12 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Start() {
-    if (!Scenes::LoadNow(m_program.firstScene)) {
+    const Ref<Scene> scene = Scenes::LoadNow(m_program.firstScene);
+    if (!scene) {
         Application::Fail(m_program.title + " cannot start without its first scene.");
+    } else if (!m_program.starter.empty() && !HoldsComponentOfKind(scene->Root(), m_program.starter)) {
+        Application::Fail(Format("{0} cannot start: Scenes/{1} holds no {2}.", m_program.title, m_program.firstScene,
+                                 m_program.starter));
     }
 }
 

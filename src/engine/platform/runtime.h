@@ -16,6 +16,9 @@ struct Program {
     std::string name;
     std::string title;
     std::string firstScene;
+    /// The kind of component in the first scene that brings the game up. A first scene without one, say a file cut
+    /// short, would show nothing for ever, so the program quits instead. Empty: any first scene will do.
+    std::string starter;
 };
 
 /// One whole running engine: a world with its content, data folder, log file and input. `WindowRuntime` and
@@ -25,7 +28,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// Loads the first scene. When that fails the program quits with status 1.
+    /// Loads the first scene. When that fails, or the scene lacks the starter, the program quits with status 1.
     void Start();
     /// Whether the game, or a signal, has asked for the end.
     bool IsQuitting() const;
