@@ -70,7 +70,8 @@ public:
             int queue = 0;
             float distance = 0; ///< Negated for what is drawn from far to near.
 
-            auto operator<=>(const Order&) const = default;
+            // The checker takes the zero in the comparison that the compiler writes for a float for a null pointer.
+            auto operator<=>(const Order&) const = default; // NOLINT(modernize-use-nullptr)
         };
 
         Order order;
