@@ -111,9 +111,12 @@ TEST_F(CharaCommandsTest, TwoMovesShareOneDip) {
 }
 
 TEST_F(CharaCommandsTest, HidingDuringTheFadeInWaitsForItsEnd) {
-    Stage("", "CharaOn,0 400 1200 500,1\nCharaOn,0 400,1\nCharaOff,0 400,0");
-    EXPECT_THAT(TakeErrors(), ElementsAre("CharaOn says OOPS: I couldn't find Character: KASPIN",
-                                          HasSubstr("キャラが既にTrueなのに")));
+    Stage("", "CharaOn,0 400 1200 500,1\nCharaOn,0 10400,1\nCharaOff,0 400,0");
+    // The character is named as the registry knows it, not as the row wrote it.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("CharaOn says OOPS: I couldn't find Character: KASPIN",
+                            HasSubstr("キャラが既にTrueなのに同じ状態にしようとしているのでスキップします。"
+                                      "キャラ：ONDRY, 演出ファイル：")));
     Game().Wait(0.5f);
     EXPECT_NEAR(AlphaOf(400), 0.5f, 0.05f);
     Game().Wait(0.6f);

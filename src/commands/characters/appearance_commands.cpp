@@ -35,7 +35,7 @@ void CommandCharaOn::SetCharaActive(TimelinePlayer& /*player*/, CharaID id, bool
     }
     if (chara->IsActive() == isActive) {
         Log::Error("キャラが既に{0}なのに同じ状態にしようとしているのでスキップします。キャラ：{1}, 演出ファイル：{2}",
-                   isActive, id, LocalData::Instance()->NextScenarioID());
+                   isActive, chara->ID(), LocalData::Instance()->NextScenarioID());
         return;
     }
     if (isActive) {
