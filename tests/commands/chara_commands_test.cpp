@@ -131,6 +131,12 @@ TEST_F(CharaCommandsTest, AHiddenCharacterTakesUpAPoseUnseen) {
     EXPECT_FALSE(Chara(400).IsForcused());
 }
 
+TEST_F(CharaCommandsTest, AMotionBeforeTheFirstFadeIsWarnedOfByTheRegisteredName) {
+    Stage("CharaMotion,10400 110 0 1");
+    EXPECT_EQ(CountLogged("キャラ：ONDRY, 演出ファイル："), 1);
+    EXPECT_EQ(MotionOf(400), "handsOnHips");
+}
+
 TEST_F(CharaCommandsTest, ChangeOneCharactersLookAndNobodyElses) {
     Stage("CharaOn,0 600 1500,0", "OutlineChange,600 0 1,1 0 0 1 0 0.5 0.3\nCharaTexture,600 3");
     const Color color = Chara(600).Model()->OutlineColor();

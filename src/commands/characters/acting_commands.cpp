@@ -25,7 +25,7 @@ CommandCharaMotion::CommandCharaMotion(const CommandRow& row)
 
 void CommandCharaMotion::PlayOn(AdvChara& chara, TimelinePlayer& player) {
     if (!player.HasPlayedFirstFade() && IsPlayAnimation && !AdvCharaAnimation::IsFacialAnimation(Motion)) {
-        WarnOfMotionBeforeFirstFade(Chara);
+        WarnOfMotionBeforeFirstFade(chara.ID());
     }
     SetCharaSafetyFlag(chara);
     if (chara.IsActive() || player.HasPlayedFirstFade()) {
