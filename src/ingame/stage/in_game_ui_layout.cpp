@@ -1,7 +1,7 @@
 #include "ingame/stage/in_game_ui_layout.h"
 
-#include "core/input/game_input_manager.h"
 #include "core/platform/phone/vr_platform_none.h"
+#include "data/definitions/game_define.h"
 #include "engine/render/camera.h"
 
 namespace Halvern {
@@ -16,10 +16,10 @@ const ButtonLook POINTER_LOOK{{272, 66}, 18};
 
 constexpr float CANVAS_DISTANCE = 1;
 
+/// A phone is held in the hand, so its buttons are large from the start, before the first touch.
 bool IsOperatedByTouch() {
     const auto phone = VRPlatformNone::Current();
-    return GameInputManager::Instance()->IsMovileDevice() ||
-           (phone && phone->LastInputType() == VRDeviceDefine::InputType::Touch);
+    return GameDefine::IsMobile() || (phone && phone->LastInputType() == VRDeviceDefine::InputType::Touch);
 }
 
 } // namespace
