@@ -222,6 +222,25 @@ TEST_F(StorySoundTest, WaitingForTheEndOfMusicThatNobodyStopsStillEnds) {
     EXPECT_FALSE(SoundManager::Bgm().IsPlaying());
 }
 
+TEST_F(StorySoundTest, AVoiceRingsInTheRoomOfTheLastStageAndNotInAFrameBetweenStages) {
+    m_content.Write("Audio/Voice/300/SHORT.wav", WaveFile(Sine(0.5)));
+    // The crossing rings as a square, the blank stage keeps what rang before it, and the school roof has no room.
+    Start("\nText,0 2,,,\nScene,34,,,\nText,0 3,,,\nScene,19,,,\nText,0 4,,,",
+          "\n300,,Square,,,SHORT\n300,,Blank,,,SHORT\n300,,Roof,,,SHORT");
+    std::vector<Span> tails;
+    for (const std::string_view line : {"Square", "Blank", "Roof"}) {
+        Play(Format("tap 0.5 0.5\nwait-text {0}", line));
+        Game().WaitUntil([] { return !SoundManager::Voice().IsPlayingVoice(); }, "the voice to end");
+        Game().Wait(0.05f);
+        tails.push_back(Hear(0.5f));
+    }
+
+    const float square = Heard(tails[0]).Level();
+    EXPECT_GT(square, 0.003f);
+    EXPECT_NEAR(Heard(tails[1]).Level(), square, 0.2f * square);
+    EXPECT_LT(Heard(tails[2]).Level(), 0.3f * square);
+}
+
 TEST_F(StorySoundTest, NothingOfTheStorySoundsAtTheTitle) {
     Start("\nPlayBgm,0 2,,,\nPlayBgm,2 2,,,reserved\nPlaySE2D,12 1,1,,\nPlaySE3D,12 1,1,,\nText,0 2,,,",
           "\n300,,Left,,,TONE");
