@@ -1,6 +1,7 @@
 #include "core/app/fade_manager.h"
 #include "data/game_data.h"
 #include "engine/flow/stream.h"
+#include "ingame/menu/main_menu_manager.h"
 #include "ingame/stage/game_window_positioner.h"
 #include "ingame/stage/in_game_ui_controller.h"
 #include "ingame/stage/main_position.h"
@@ -86,6 +87,16 @@ TEST_F(StageRigTest, TheOverlayStepsBackWhileTheMenuIsProhibitedAndReturnsAsConf
     EXPECT_TRUE(Overlay().IsActiveButton());
     EXPECT_FALSE(Overlay().IsHideSubtitle() || Overlay().IsHideGuide());
     EXPECT_FALSE(Player().MessageProcessor().IsAutoMode());
+}
+
+TEST_F(StageRigTest, ALineThatPagesItselfWhileTheMenuIsProhibitedIsShown) {
+    StartWith(
+        "ProhibitOpenMenu,1\nMessageForceMode,4\nCommandAutoWaitOverride,1 2,1\nText,0 0\n"
+        "CommandAutoWaitOverride,0 0,0\nMessageForceMode,0\nProhibitOpenMenu,0\nText,0 1\n");
+    Game().WaitText("Line 0");
+    EXPECT_TRUE(MainMenuManager::Instance()->IsProhibitByCommand()) << "seen while the menu is shut";
+    EXPECT_FALSE(Overlay().IsActiveButton());
+    Game().WaitText("Line 1");
 }
 
 } // namespace

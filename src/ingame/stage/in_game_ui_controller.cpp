@@ -76,15 +76,15 @@ void InGameUIController::ShowAsConfigured() {
 }
 
 void InGameUIController::KeepAway() {
-    const bool needsTap = !MainMenuManager::Instance()->IsProhibitByTimeline() &&
-                          Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
+    // Only the buttons step back from a line: one that waits for a tap would wait for ever, and one that pages itself
+    // would pass unseen. A hard skip shows none.
+    const bool showsLine = !Scenario().IsHardSkip() && Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
     if (IsActiveButton()) {
-        needsTap ? buttonParent->SetActive(false) : SetVisible(false, false);
+        showsLine ? buttonParent->SetActive(false) : SetVisible(false, false);
         SetAutoPlayMode(false);
         isProhibitMainMenu = true;
     }
-    // With windows and guide both hidden no tap would count, and the prohibition could never end.
-    if (needsTap && isHideSubtitle && isHideGuide) {
+    if (showsLine && isHideSubtitle && isHideGuide) {
         if (Config().DisplaySubTitle.Value()) {
             SetVisible(true, false);
         }
