@@ -24,19 +24,11 @@ namespace {
 
 using MenuMode = MainMenuManager::MenuMode;
 
-/// Longer than any animation of the menu.
-constexpr float SETTLING_SECONDS = 9;
-constexpr float FADE_SECONDS = 0.2f;
 constexpr float BACKGROUND_MOVE_SECONDS = 0.2f;
 constexpr float SELECT_DELAY_SECONDS = 0.1f;
-constexpr int BUSY_LAG_FRAMES = 40;
 /// The menu stands closer to the eye than other canvases, so its buttons are smaller in the world.
 constexpr float SMALLEST_BUTTON_SCALE = 0.002f;
 constexpr float BACKGROUND_HOME_SIZE = 100;
-
-bool IsListed(MenuMode mode) {
-    return mode >= MenuMode::Home && mode < MenuMode::MAX;
-}
 
 bool IsFileMode(MenuMode mode) {
     return mode == MenuMode::Save || mode == MenuMode::Load;
@@ -51,10 +43,8 @@ Ref<TimelinePlayer> RunningTimeline() {
 ENGINE_COMPONENT(MainMenuManager);
 
 void MainMenuManager::Describe(Engine::Fields& fields) {
-    fields("menuAnimator", menuAnimator)("menuCanvas", menuCanvas)("uiSoundSource", uiSoundSource)("clockUI", clockUI);
-    fields("_thisRaycaster", _thisRaycaster)("_mainMenuRaycaster", _mainMenuRaycaster)("positioner", positioner);
-    fields("buttons", buttons)("dummyButton", dummyButton)("menuFadeColor", menuFadeColor);
-    fields("backButton", backButton)("backButtonTransforms", backButtonTransforms);
+    DescribeMenu(fields);
+    fields("buttons", buttons)("dummyButton", dummyButton)("backButtonTransforms", backButtonTransforms);
     fields("backGroundTransform", backGroundTransform);
     fields("frameATransform", frameATransform)("frameAScalerTransform", frameAScalerTransform);
     fields("frameBTransform", frameBTransform)("frameBScalerTransform", frameBScalerTransform);
@@ -77,61 +67,13 @@ void MainMenuManager::InitializeOnAwake() {
     m_subMenus = GetComponent<SubMenuManager>();
 }
 
-void MainMenuManager::Start() {
-    menuCanvas->SetEnabled(false);
-    menuAnimator->Step(SETTLING_SECONDS);
-    menuAnimator->SetEnabled(false);
-    m_subMenus->InitSubmenuByMainMenu(*this);
-    m_subMenus->DisableAllSubMenu();
-    MakeSubscribes();
-    SetOpen(false);
-}
-
-void MainMenuManager::MakeSubscribes() {
-    GameInputManager::Instance()->OnPositionReset().DelayFrames(1).Subscribe(
-        *this, [this] { ForceSetPositionToMainCamera(); });
-    backButton->ClickObservable().Subscribe(*this, [this] { OnPressBackButton(true); });
-    backButton->AcceptedForcusObservable().Subscribe(*this, [this] { PlaySeSelect(); });
-
-    const Ref<MasterManager> master = MasterManager::Instance();
-    master->OnToggleBusyProcess().Subscribe(*this, [this](bool isBusy) { OnToggleBusy(isBusy); });
-    master->OnBeforeStartInGame().Subscribe(*this, [this] { ResetProhibitions(); });
-    master->OnBeforeEndInGame().Subscribe(*this, [this] { ResetProhibitions(); });
-
-    GameLogic::Instance()->UpdateObservable().Subscribe(*this, [this] {
-        if (IsEnabled()) {
-            _isOpen ? OnUpdateAnimation() : OnUpdateClosing();
-        }
-    });
-    OnToggleMenu().Subscribe(*this, [this](bool isOpen) { OnToggled(isOpen); });
-}
-
-void MainMenuManager::OnEnable() {
-    menuCanvas->SetEnabled(true);
-    clockUI->SetEnabled(true);
-}
-
-void MainMenuManager::OnDisable() {
-    // When its object goes, the panels are already on their way.
-    if (Object().IsActiveInHierarchy()) {
-        m_subMenus->DisableAllSubMenu();
-        menuCanvas->SetEnabled(false);
-        clockUI->SetEnabled(false);
-    }
+SubMenuSet& MainMenuManager::SubMenus() const {
+    return *m_subMenus;
 }
 
 void MainMenuManager::OnUpdateAnimation() {
     menuAnimator->SetEnabled(true);
     menuAnimator->SetBool("Open", true);
-}
-
-void MainMenuManager::OnUpdateClosing() {
-    if (menuAnimator->StateName() == "Close" && menuAnimator->NormalizedTime() >= 1) {
-        menuAnimator->SetEnabled(false);
-        SetEnabled(false);
-    } else {
-        menuAnimator->Step(Engine::Time::Delta());
-    }
 }
 
 void MainMenuManager::LateUpdate() {
@@ -144,7 +86,7 @@ void MainMenuManager::LateUpdate() {
 // What is allowed
 
 bool MainMenuManager::IsMenuAvailable() const {
-    return InGameManager::IsReadyInGame() && !MasterManager::Instance()->IsBusy() && !_prohibitByBusyLag;
+    return InGameManager::IsReadyInGame() && IsFreeOfBusy();
 }
 
 bool MainMenuManager::IsProhibitByTimeline() const {
@@ -154,19 +96,17 @@ bool MainMenuManager::IsProhibitByTimeline() const {
 }
 
 bool MainMenuManager::GetProhibitions(MenuMode target) const {
-    return IsListed(target) && m_prohibitions.test(Engine::ToInt(target));
+    return ProhibitionAt(Engine::ToInt(target));
 }
 
 void MainMenuManager::SetProhibitions(MenuMode target, bool flag) {
-    if (IsListed(target)) {
-        m_prohibitions.set(Engine::ToInt(target), flag);
-    }
+    SetProhibitionAt(Engine::ToInt(target), flag);
 }
 
 void MainMenuManager::ResetProhibitions() {
     m_fixedMode = MenuMode::Home;
     _prohibitByCommand = false;
-    m_prohibitions.reset();
+    ClearProhibitions();
 }
 
 bool MainMenuManager::IsModeAllowed(MenuMode mode) const {
@@ -186,16 +126,6 @@ bool MainMenuManager::IsModeAllowed(MenuMode mode) const {
     }
 }
 
-void MainMenuManager::OnToggleBusy(bool isBusy) {
-    m_busyLag.Dispose();
-    if (isBusy) {
-        _prohibitByBusyLag = true;
-        ForceDisappearMenu();
-    } else {
-        m_busyLag = Engine::AfterFrames(*this, BUSY_LAG_FRAMES, [this] { _prohibitByBusyLag = false; });
-    }
-}
-
 // Opening and closing
 
 void MainMenuManager::OpenMenu(MenuMode initialMode) {
@@ -212,22 +142,9 @@ void MainMenuManager::OpenMenu(MenuMode initialMode) {
         }
         initialMode = m_fixedMode;
     }
-    ForceSetPositionToMainCamera();
-    SetOpen(true);
-    SetEnabled(true);
+    BeginOpening();
     SetMenuMode(initialMode, false);
-    _isOnlySub = initialMode != MenuMode::Home;
-    ToggleMenuFade(true);
-    PlaySeOpen();
-    _subjectToggleMenu.Emit(true);
-}
-
-void MainMenuManager::CloseMenu() {
-    MenuPlatform::SuppressKeySelection(false);
-    MenuPlatform::SuppressVibration(false);
-    BeginClosing();
-    PlaySeClose();
-    _subjectToggleMenu.Emit(false);
+    FinishOpening(initialMode != MenuMode::Home);
 }
 
 void MainMenuManager::CloseMenuIfOpen() {
@@ -236,62 +153,16 @@ void MainMenuManager::CloseMenuIfOpen() {
     }
 }
 
-void MainMenuManager::ForceDisappearMenu() {
-    if (IsEnabled()) {
-        BeginClosing();
-        menuAnimator->Step(SETTLING_SECONDS);
-        menuAnimator->SetEnabled(false);
-        SetEnabled(false);
-        _subjectToggleMenu.Emit(false);
-    }
-}
-
-void MainMenuManager::BeginClosing() {
-    m_subMenus->DismissConfirm();
-    m_subMenus->ForceCloseSubMenu();
-    SetOpen(false);
-    m_mode = MenuMode::Closed;
-    ToggleMenuFade(false);
-}
-
-void MainMenuManager::SetOpen(bool isOpen) {
-    menuAnimator->SetBool("Open", isOpen);
-    _thisRaycaster->SetEnabled(isOpen);
-    _mainMenuRaycaster->SetEnabled(isOpen);
-    _isOpen = isOpen;
-}
-
-void MainMenuManager::ToggleMenuFade(bool flag) const {
-    const Ref<UIFader> fader = FadeManager::HasInstance() ? FadeManager::Instance()->menuFader : nullptr;
-    if (fader) {
-        fader->StartFade(flag ? menuFadeColor : ColorDefine::TransparentBlack, FADE_SECONDS, !flag);
-    }
-}
-
-void MainMenuManager::OnToggled(bool isOpen) {
+void MainMenuManager::OnToggledMenu(bool isOpen) {
     if (!isOpen) {
         StopPreselection();
         MenuPlatform::SuppressKeySelection(false);
-        PlayAreaManager::Instance()->RemoveLaserNeed(*this);
         return;
     }
-    PlayAreaManager::Instance()->AddLaserNeed(*this);
     if (!_isOnlySub) {
         _currentIndex = NextUsableButton(-1, 1).value_or(0);
         StartPreselection(ButtonAt(_currentIndex));
     }
-}
-
-void MainMenuManager::AttachTo(const Ref<GameObject>& parent) {
-    positioner->AttachTo(parent);
-}
-
-void MainMenuManager::RevertToParent() {
-    positioner->RevertToParent();
-}
-
-void MainMenuManager::ForceSetPositionToMainCamera() {
-    positioner->SetPositionToMainCamera(true);
 }
 
 // Modes
@@ -306,25 +177,8 @@ void MainMenuManager::BackToHome() {
     _isOnlySub ? CloseMenu() : SetMenuMode(MenuMode::Home, true);
 }
 
-void MainMenuManager::OnPressBackButton(bool isDeviceBackButton) {
-    if (m_mode == MenuMode::Closed) {
-        return;
-    }
-    if (m_mode != MenuMode::Home) {
-        if (m_subMenus->IsOpenedConfirm()) {
-            m_subMenus->ForceCloseConfirm();
-            return;
-        }
-        if (!m_subMenus->OnCancelButton()) {
-            return;
-        }
-        if (!_isOnlySub) {
-            PlaySeCancel();
-            SetMenuMode(MenuMode::Home, isDeviceBackButton);
-            return;
-        }
-    }
-    CloseMenu();
+void MainMenuManager::ReturnFromSubMenu(bool isDeviceBackButton) {
+    SetMenuMode(MenuMode::Home, isDeviceBackButton);
 }
 
 void MainMenuManager::OpenConfirm(std::string text, std::function<void(bool)> onDecide) {

@@ -1,24 +1,16 @@
 #pragma once
 
-#include <bitset>
-
 #include "foundation/singleton_component.h"
-#include "ingame/menu/system_sound_menu.h"
+#include "ingame/menu/menu_manager_base.h"
 #include "ingame/menu/widgets/key_repeat.h"
 
 namespace Engine {
-class Animator;
 class Button;
-class Canvas;
-class GraphicRaycaster;
 class RectTransform;
 } // namespace Engine
 
 namespace Halvern {
 
-class MainMenuPositioner;
-class MenuButtonFloater;
-class MenuClock;
 class SubMenuManager;
 
 /// The menu that the player opens during play: a home ring of modes, and a panel for each. It lives in a permanent
@@ -26,8 +18,10 @@ class SubMenuManager;
 /// which modes are allowed, and plays the menu's sounds.
 ///
 /// The component is enabled only from an opening until the closing animation has ended.
-class MainMenuManager : public SingletonComponent<MainMenuManager>, public SystemSoundMenu {
+class MainMenuManager : public MenuManagerBase<SingletonComponent<MainMenuManager>> {
 public:
+    MainMenuManager() : MenuManagerBase(Colors::BLACK) {}
+
     /// `Blank` is open with neither ring nor panel, and `Note` is the backlog. From `Home` on they index the per-mode
     /// lists.
     ENGINE_NESTED_ENUM(MenuMode, Closed = -2, Blank = -1, Home = 0, SkipMode, Note, Save, Load, Config, Help, Title,
@@ -39,26 +33,20 @@ public:
     int ExecutionOrder() const override { return 10; }
 
     MenuMode Mode() const { return m_mode; }
-    bool IsOpened() const { return _isOpen; }
-    bool IsRootMenu() const { return m_mode == MenuMode::Home; }
+    bool IsRootMenu() const override { return m_mode == MenuMode::Home; }
     /// Play is ready, and the application has not been busy for a while.
     bool IsMenuAvailable() const;
     /// The scenario is being skipped, or forces auto-play.
     bool IsProhibitByTimeline() const;
-    /// True as the menu opens, false as it closes or is forced away.
-    Stream<bool> OnToggleMenu() const { return _subjectToggleMenu; }
 
     /// `Home` is the player's request, and may be refused. Any other mode opens unchecked, and Back then closes the
     /// menu.
     void OpenMenu(MenuMode initialMode);
-    /// Both drop an open question without answering it. The second is instant and silent.
-    void CloseMenu();
-    void ForceDisappearMenu();
     /// `CloseMenu` sounds and announces a closing even when there is none to be seen.
     void CloseMenuIfOpen();
     void SetMenuMode(MenuMode mode, bool isDeviceBackButton);
     /// Closes the menu if it was opened at a panel.
-    void BackToHome();
+    void BackToHome() override;
     void OnPressHardwareBackButton() { OnPressBackButton(true); }
     /// Asks a question in the style of the chapter ends.
     void OpenConfirm(std::string text, std::function<void(bool)> onDecide);
@@ -71,14 +59,9 @@ public:
     /// Only the modes from `Home` to `Title` can be prohibited; any other is ignored.
     bool GetProhibitions(MenuMode target) const;
     void SetProhibitions(MenuMode target, bool flag);
-    void ResetProhibitions();
+    void ResetProhibitions() override;
     /// Whether the ring offers a mode just now.
     bool IsModeAllowed(MenuMode mode) const;
-
-    /// The menu belongs to the scene of what it is attached to: revert it before that is unloaded.
-    void AttachTo(const Ref<GameObject>& parent);
-    void RevertToParent();
-    void ForceSetPositionToMainCamera();
 
     /// Silent during animations, and for the first focus in a panel.
     void PlaySeSelect() override;
@@ -90,25 +73,18 @@ public:
 
 private:
     void InitializeOnAwake() override;
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 
-    void MakeSubscribes();
-    void OnToggleBusy(bool isBusy);
-    void OnToggled(bool isOpen);
-    void OnUpdateAnimation();
-    void OnUpdateClosing();
-    void OnPressBackButton(bool isDeviceBackButton);
+    SubMenuSet& SubMenus() const override;
+    void OnToggledMenu(bool isOpen) override;
+    void OnUpdateAnimation() override;
+    void ReturnFromSubMenu(bool isDeviceBackButton) override;
+    void SetModeClosed() override { m_mode = MenuMode::Closed; }
 
-    void SetOpen(bool isOpen);
-    void BeginClosing();
     void OpenHomeMenu(bool isDeviceBackButton);
     void OpenSubMenu();
     void PlaceForMode();
-    void ToggleMenuFade(bool flag) const;
     Routine BackgroundMoveRoutine(bool open);
     void ShowBackground(float openness) const;
 
@@ -119,19 +95,11 @@ private:
     Ref<Engine::Button> ButtonAt(int index) const;
     std::optional<int> NextUsableButton(int from, int step) const;
 
-    Ref<Engine::Animator> menuAnimator;
-    Ref<Engine::Canvas> menuCanvas;
-    Ref<Engine::GraphicRaycaster> _thisRaycaster;
-    Ref<Engine::GraphicRaycaster> _mainMenuRaycaster;
-    Ref<MenuClock> clockUI;
     /// By mode.
     std::vector<Ref<Engine::Button>> buttons;
     std::vector<Ref<GameObject>> backButtonTransforms;
     /// Holds the pointer while an animation runs.
     Ref<Engine::Button> dummyButton;
-    Ref<MenuButtonFloater> backButton;
-    Ref<MainMenuPositioner> positioner;
-    Color menuFadeColor = Colors::BLACK;
 
     // The ornaments behind the menu, which make room for the save slots.
     Ref<GameObject> backGroundTransform;
@@ -155,19 +123,13 @@ private:
     MenuMode m_mode = MenuMode::Closed;
     MenuMode m_lastSelectedMode = MenuMode::Closed;
     MenuMode m_fixedMode = MenuMode::Home;
-    bool _isOpen = false;
-    bool _isOnlySub = false;
     bool _prohibitByCommand = false;
-    bool _prohibitByBusyLag = false;
-    std::bitset<static_cast<size_t>(MenuMode::MAX)> m_prohibitions;
-    Engine::ActivityHandle m_busyLag;
     RoutineHandle m_preselection;
     RoutineHandle backgroundRoutine;
     bool m_isBackgroundMoved = false;
     /// Into `buttons`.
     int _currentIndex = 0;
     KeyRepeat m_keyRepeat;
-    Subject<bool> _subjectToggleMenu;
 };
 
 } // namespace Halvern

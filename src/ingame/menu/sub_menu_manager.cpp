@@ -7,31 +7,8 @@ namespace Halvern {
 ENGINE_COMPONENT(SubMenuManager);
 
 void SubMenuManager::Describe(Engine::Fields& fields) {
-    fields("_subMenus", _subMenus)("_subMenuConfirm", _subMenuConfirm)("_menuPoser", _menuPoser);
-}
-
-void SubMenuManager::InitSubmenuByMainMenu(MainMenuManager& menu) {
-    const Ref<ISoundableMenu> sound(&menu, menu);
-    for (const Ref<SubMenuBase>& panel : _subMenus) {
-        if (!panel || std::exchange(panel->IsInitedBySubmenu, true)) {
-            continue;
-        }
-        panel->SetSoundableMenu(sound);
-        panel->EndSubmenuObservable().Subscribe(menu, [&menu] { menu.BackToHome(); });
-        panel->MenuCloseRequestedObservable().Subscribe(menu, [&menu] { menu.CloseMenu(); });
-        panel->ConfirmRequestedObservable().Subscribe(
-            *this, [this](const SubMenuBase::ConfirmParam& question) { OpenConfirm(question); });
-    }
-    _subMenuConfirm->SetSoundableMenu(sound);
-}
-
-void SubMenuManager::DisableAllSubMenu() {
-    for (const Ref<SubMenuBase>& panel : _subMenus) {
-        if (panel) {
-            panel->ToggleEnable(false);
-        }
-    }
-    _subMenuConfirm->ToggleEnable(false);
+    SubMenuSet::Describe(fields);
+    fields("_menuPoser", _menuPoser);
 }
 
 void SubMenuManager::ToggleSubMenu(MenuMode mode) {
@@ -51,16 +28,9 @@ void SubMenuManager::SetMenuTitle(MenuMode mode) {
 }
 
 void SubMenuManager::ShowSubMenu(MenuMode mode) {
-    const int index = Engine::ToInt(mode);
-    if (index >= 0 && index < std::ssize(_subMenus) && _subMenus[index]) {
-        _currentSub = _subMenus[index];
+    if (const Ref<SubMenuBase> panel = PanelAt(Engine::ToInt(mode))) {
+        _currentSub = panel;
         _currentSub->SetVisible(true);
-    }
-}
-
-void SubMenuManager::CloseCurrentSubMenu() {
-    if (const Ref<SubMenuBase> panel = std::exchange(_currentSub, nullptr)) {
-        panel->SetVisible(false);
     }
 }
 
@@ -72,8 +42,7 @@ void SubMenuManager::SetEnableSelectSE(bool isEnabled) {
 
 void SubMenuManager::OpenConfirm(const SubMenuBase::ConfirmParam& conf) {
     MainMenuManager::Instance()->PlaySeConfirm();
-    _subMenuConfirm->SetVisible(true);
-    _subMenuConfirm->SetParam(conf);
+    SubMenuSet::OpenConfirm(conf);
 }
 
 } // namespace Halvern

@@ -22,17 +22,13 @@ namespace {
 
 /// Longer than any animation of the menu.
 constexpr float SETTLING_SECONDS = 9;
-constexpr float FADE_SECONDS = 0.2f;
-constexpr int BUSY_LAG_FRAMES = 40;
 
 } // namespace
 
 ENGINE_COMPONENT(UIGalleryMainMenu);
 
 void UIGalleryMainMenu::Describe(Engine::Fields& fields) {
-    fields("menuAnimator", menuAnimator)("menuCanvas", menuCanvas)("uiSoundSource", uiSoundSource)("clockUI", clockUI);
-    fields("_thisRaycaster", _thisRaycaster)("_mainMenuRaycaster", _mainMenuRaycaster)("positioner", positioner);
-    fields("backButton", backButton)("menuFadeColor", menuFadeColor);
+    DescribeMenu(fields);
     fields("m_player", m_player)("_unlockChecker", _unlockChecker);
 }
 
@@ -42,51 +38,13 @@ void UIGalleryMainMenu::Awake() {
     _subMenuManager = GetComponent<UIGallerySubMenu>();
 }
 
+SubMenuSet& UIGalleryMainMenu::SubMenus() const {
+    return *_subMenuManager;
+}
+
 void UIGalleryMainMenu::Start() {
-    menuCanvas->SetEnabled(false);
-    menuAnimator->Step(SETTLING_SECONDS);
-    menuAnimator->SetEnabled(false);
-    _subMenuManager->InitSubmenuByMainMenu(*this);
-    MakeSubscribes();
-    SetOpen(false);
+    MenuManagerBase::Start();
     SetEnabled(false);
-}
-
-void UIGalleryMainMenu::MakeSubscribes() {
-    GameInputManager::Instance()->OnPositionReset().DelayFrames(1).Subscribe(
-        *this, [this] { positioner->SetPositionToMainCamera(true); });
-    backButton->ClickObservable().Subscribe(*this, [this] { OnPressBackButton(); });
-    backButton->AcceptedForcusObservable().Subscribe(*this, [this] { PlaySeSelect(); });
-
-    const Ref<MasterManager> master = MasterManager::Instance();
-    master->OnToggleBusyProcess().Subscribe(*this, [this](bool isBusy) { OnToggleBusy(isBusy); });
-    master->OnBeforeStartInGame().Subscribe(*this, [this] { ResetProhibitions(); });
-    master->OnBeforeEndInGame().Subscribe(*this, [this] { ResetProhibitions(); });
-
-    UpdateObserbable().Subscribe(*this, [this] {
-        if (IsEnabled()) {
-            _isOpen ? OnUpdateAnimation() : OnUpdateClosing();
-        }
-    });
-    OnToggleMenu().Subscribe(*this, [this](bool isOpen) { OnToggled(isOpen); });
-}
-
-Stream<> UIGalleryMainMenu::UpdateObserbable() {
-    return GameLogic::Instance()->UpdateObservable();
-}
-
-void UIGalleryMainMenu::OnEnable() {
-    menuCanvas->SetEnabled(true);
-    clockUI->SetEnabled(true);
-}
-
-void UIGalleryMainMenu::OnDisable() {
-    // When its object goes, the panels are already on their way.
-    if (Object().IsActiveInHierarchy()) {
-        _subMenuManager->DisableAllSubMenu();
-        menuCanvas->SetEnabled(false);
-        clockUI->SetEnabled(false);
-    }
 }
 
 void UIGalleryMainMenu::OnUpdateAnimation() {
@@ -96,14 +54,6 @@ void UIGalleryMainMenu::OnUpdateAnimation() {
         menuAnimator->Play("Open");
     }
     menuAnimator->Step(Engine::Time::Delta());
-}
-
-void UIGalleryMainMenu::OnUpdateClosing() {
-    if (menuAnimator->StateName() == "Close" && menuAnimator->NormalizedTime() >= 1) {
-        SetEnabled(false);
-    } else {
-        menuAnimator->Step(Engine::Time::Delta());
-    }
 }
 
 void UIGalleryMainMenu::LateUpdate() {
@@ -116,33 +66,20 @@ void UIGalleryMainMenu::LateUpdate() {
 // What is allowed
 
 bool UIGalleryMainMenu::IsMenuAvailable() const {
-    return !MasterManager::Instance()->IsBusy() && !_prohibitByBusyLag;
-}
-
-void UIGalleryMainMenu::OnToggleBusy(bool isBusy) {
-    m_busyLag.Dispose();
-    if (isBusy) {
-        _prohibitByBusyLag = true;
-        ForceDisappearMenu();
-    } else {
-        m_busyLag = Engine::AfterFrames(*this, BUSY_LAG_FRAMES, [this] { _prohibitByBusyLag = false; });
-    }
+    return IsFreeOfBusy();
 }
 
 bool UIGalleryMainMenu::GetProhibitions(MenuMode target) const {
-    const int index = Engine::ToInt(target);
-    return index >= 0 && index < PROHIBITABLE_MODES && m_prohibitions.test(index);
+    return ProhibitionAt(Engine::ToInt(target));
 }
 
 void UIGalleryMainMenu::SetProhibitions(MenuMode target, bool flag) {
-    if (const int index = Engine::ToInt(target); index >= 0 && index < PROHIBITABLE_MODES) {
-        m_prohibitions.set(index, flag);
-    }
+    SetProhibitionAt(Engine::ToInt(target), flag);
 }
 
 void UIGalleryMainMenu::ResetProhibitions() {
     m_fixedMode = MenuMode::Home;
-    m_prohibitions.reset();
+    ClearProhibitions();
 }
 
 // Opening and closing
@@ -154,67 +91,14 @@ void UIGalleryMainMenu::OpenMenu(MenuMode initialMode) {
         }
         initialMode = m_fixedMode;
     }
-    positioner->SetPositionToMainCamera(true);
-    SetOpen(true);
-    SetEnabled(true);
+    BeginOpening();
     SetMenuMode(initialMode, nullptr);
-    _isOnlySub = initialMode != MenuMode::Home;
-    ToggleMenuFade(true);
-    PlaySeOpen();
-    _subjectToggleMenu.Emit(true);
-}
-
-void UIGalleryMainMenu::CloseMenu() {
-    BeginClosing();
-    PlaySeClose();
-    _subjectToggleMenu.Emit(false);
-}
-
-void UIGalleryMainMenu::ForceDisappearMenu() {
-    if (IsEnabled()) {
-        BeginClosing();
-        menuAnimator->Step(SETTLING_SECONDS);
-        SetEnabled(false);
-        _subjectToggleMenu.Emit(false);
-    }
-}
-
-void UIGalleryMainMenu::BeginClosing() {
-    _subMenuManager->CloseEverything();
-    SetOpen(false);
-    m_mode = MenuMode::Closed;
-    ToggleMenuFade(false);
+    FinishOpening(initialMode != MenuMode::Home);
 }
 
 void UIGalleryMainMenu::SetOpen(bool isOpen) {
     m_player->ChangeMarkerState(isOpen);
-    menuAnimator->SetBool("Open", isOpen);
-    _thisRaycaster->SetEnabled(isOpen);
-    _mainMenuRaycaster->SetEnabled(isOpen);
-    _isOpen = isOpen;
-}
-
-Ref<UIFader> UIGalleryMainMenu::MenuFader() {
-    return FadeManager::HasInstance() ? FadeManager::Instance()->menuFader : nullptr;
-}
-
-void UIGalleryMainMenu::ToggleMenuFade(bool flag) const {
-    if (const Ref<UIFader> fader = MenuFader()) {
-        fader->StartFade(flag ? menuFadeColor : ColorDefine::TransparentBlack, FADE_SECONDS, !flag);
-    }
-}
-
-void UIGalleryMainMenu::OnToggled(bool isOpen) {
-    PlayAreaManager& rig = *PlayAreaManager::Instance();
-    isOpen ? rig.AddLaserNeed(*this) : rig.RemoveLaserNeed(*this);
-}
-
-void UIGalleryMainMenu::AttachTo(const Ref<GameObject>& parent) {
-    positioner->AttachTo(parent);
-}
-
-void UIGalleryMainMenu::RevertToParent() {
-    positioner->RevertToParent();
+    MenuManagerBase::SetOpen(isOpen);
 }
 
 // Modes
@@ -246,26 +130,13 @@ void UIGalleryMainMenu::BackToHome() {
     _isOnlySub ? CloseMenu() : SetMenuMode(MenuMode::Home, nullptr);
 }
 
-void UIGalleryMainMenu::OnPressBackButton() {
+void UIGalleryMainMenu::OnPressBackButton(bool isDeviceBackButton) {
     m_isPlessingButton = true;
-    if (m_mode == MenuMode::Closed) {
-        return;
-    }
-    if (m_mode != MenuMode::Home) {
-        if (_subMenuManager->IsOpenedConfirm()) {
-            _subMenuManager->ForceCloseConfirm();
-            return;
-        }
-        if (!OnCancelSubMenu()) {
-            return;
-        }
-        if (!_isOnlySub) {
-            PlaySeCancel();
-            SetMenuMode(_subMenuManager->GetParentMenuMode(), nullptr);
-            return;
-        }
-    }
-    CloseMenu();
+    MenuManagerBase::OnPressBackButton(isDeviceBackButton);
+}
+
+void UIGalleryMainMenu::ReturnFromSubMenu(bool /*isDeviceBackButton*/) {
+    SetMenuMode(_subMenuManager->GetParentMenuMode(), nullptr);
 }
 
 bool UIGalleryMainMenu::OnCancelSubMenu() {

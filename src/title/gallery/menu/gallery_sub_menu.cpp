@@ -1,6 +1,5 @@
 #include "title/gallery/menu/gallery_sub_menu.h"
 
-#include "ingame/menu/widgets/multi_page.h"
 #include "title/gallery/menu/gallery_buttons.h"
 #include "title/gallery/menu/gallery_panels.h"
 
@@ -19,34 +18,8 @@ int HomeButtonOf(GalleryMenuMode mode) {
 ENGINE_COMPONENT(UIGallerySubMenu);
 
 void UIGallerySubMenu::Describe(Engine::Fields& fields) {
-    fields("_subMenus", _subMenus)("_subMenuConfirm", _subMenuConfirm)("_menuPoser", _menuPoser);
-}
-
-void UIGallerySubMenu::InitSubmenuByMainMenu(UIGalleryMainMenu& menu) {
-    const Ref<ISoundableMenu> sound(&menu, menu);
-    for (const Ref<SubMenuBase>& panel : _subMenus) {
-        if (!panel || std::exchange(panel->IsInitedBySubmenu, true)) {
-            continue;
-        }
-        panel->SetSoundableMenu(sound);
-        panel->EndSubmenuObservable().Subscribe(menu, [&menu] { menu.BackToHome(); });
-        panel->MenuCloseRequestedObservable().Subscribe(menu, [&menu] { menu.CloseMenu(); });
-        panel->ConfirmRequestedObservable().Subscribe(
-            *this, [this](const SubMenuBase::ConfirmParam& question) { OpenConfirm(question); });
-        if (const Ref<MultiPageContent> pages = panel->Object().GetComponentInChildren<MultiPageContent>()) {
-            pages->SoundableMenu = sound;
-        }
-    }
-    _subMenuConfirm->SetSoundableMenu(sound);
-}
-
-void UIGallerySubMenu::DisableAllSubMenu() {
-    for (const Ref<SubMenuBase>& panel : _subMenus) {
-        if (panel) {
-            panel->ToggleEnable(false);
-        }
-    }
-    _subMenuConfirm->ToggleEnable(false);
+    SubMenuSet::Describe(fields);
+    fields("_menuPoser", _menuPoser);
 }
 
 // The title stack
@@ -111,8 +84,7 @@ void UIGallerySubMenu::PopTo(MenuMode tp) {
 }
 
 void UIGallerySubMenu::CloseEverything() {
-    _subMenuConfirm->SetVisible(false);
-    CloseCurrentSubMenu();
+    SubMenuSet::CloseEverything();
     for (const StackTitle& level : std::exchange(_stackTitle, {})) {
         CloseSubMenu(level._showMenuMode);
         level._currenTitlePoser->SetTitle(Row::SHOW_ALL);
@@ -137,8 +109,7 @@ void UIGallerySubMenu::SetMenuTitleImmediete(MenuMode tp) {
 // Panels
 
 Ref<SubMenuBase> UIGallerySubMenu::PanelOf(MenuMode mode) const {
-    const int index = Engine::ToInt(mode);
-    return index >= 0 && index < std::ssize(_subMenus) ? _subMenus[index] : nullptr;
+    return PanelAt(Engine::ToInt(mode));
 }
 
 Ref<UIGallerySubmenuAdd> UIGallerySubMenu::CharaPanelOf(MenuMode mode) const {
@@ -162,20 +133,9 @@ void UIGallerySubMenu::CloseSubMenu(MenuMode mode) const {
     }
 }
 
-void UIGallerySubMenu::CloseCurrentSubMenu() {
-    if (const Ref<SubMenuBase> panel = std::exchange(_currentSub, nullptr)) {
-        panel->SetVisible(false);
-    }
-}
-
 GalleryMenuMode UIGallerySubMenu::GetParentMenuMode() const {
     const Ref<UIGallerySubmenuAdd> panel = _currentSub.As<UIGallerySubmenuAdd>();
     return panel ? panel->getParentMenuMode() : MenuMode::Home;
-}
-
-void UIGallerySubMenu::OpenConfirm(const SubMenuBase::ConfirmParam& conf) {
-    _subMenuConfirm->SetVisible(true);
-    _subMenuConfirm->SetParam(conf);
 }
 
 } // namespace Halvern

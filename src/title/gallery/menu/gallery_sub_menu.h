@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ingame/menu/panels/sub_menu_confirm.h"
+#include "ingame/menu/sub_menu_set.h"
 #include "title/gallery/menu/gallery_main_menu.h"
 
 namespace Halvern {
@@ -11,14 +11,11 @@ class UIGallerySubmenuAdd;
 /// Shows the gallery menu's panels and its dialog, and lives on the menu's object. It keeps a stack of the buttons
 /// through which the player has come (a list, a character, their motions), so that Back leads out one level at a time.
 /// A mode without a panel shows nothing.
-class UIGallerySubMenu : public Engine::Component {
+class UIGallerySubMenu : public SubMenuSet {
 public:
     using MenuMode = GalleryMenuMode;
 
     void Describe(Engine::Fields& fields) override;
-
-    void InitSubmenuByMainMenu(UIGalleryMainMenu& menu);
-    void DisableAllSubMenu();
 
     /// With a button, goes one level deeper; without, one back. Either way the panel of `tp` becomes the current one.
     void SetMenuTitle(MenuMode tp, const UIGalleryMenuButton* button);
@@ -28,23 +25,14 @@ public:
     void SetMenuTitle(MenuMode tp);
     void SetMenuTitleImmediete(MenuMode tp);
     /// Hides the dialog without an answer, and every panel, and puts all rows back as they were at home.
-    void CloseEverything();
+    void CloseEverything() override;
 
     void ShowCurrentSubMenu(MenuMode mode);
     void ShowSubMenu(MenuMode mode) const;
     void CloseSubMenu(MenuMode mode) const;
-    void CloseCurrentSubMenu();
-    void ForceCloseSubMenu() { CloseCurrentSubMenu(); }
 
-    bool IsCurrentWipesRing() const { return _currentSub && _currentSub->IsWipeRing(); }
-    bool OnCancelButton() { return !_currentSub || _currentSub->OnCancelButton(); }
     /// Where Back leads from the current panel.
     MenuMode GetParentMenuMode() const;
-
-    bool IsOpenedConfirm() const { return _subMenuConfirm->IsVisible(); }
-    void OpenConfirm(const SubMenuBase::ConfirmParam& conf);
-    /// Answers No, unless the dialog is still animating.
-    void ForceCloseConfirm() { _subMenuConfirm->OnCancelButton(); }
 
 private:
     /// A press that led deeper: its row, its place in the row, and the mode that it opened.
@@ -64,12 +52,7 @@ private:
     Ref<SubMenuBase> PanelOf(MenuMode mode) const;
     Ref<UIGallerySubmenuAdd> CharaPanelOf(MenuMode mode) const;
 
-    /// By mode.
-    std::vector<Ref<SubMenuBase>> _subMenus;
-    Ref<SubMenuConfirm> _subMenuConfirm;
     Ref<UIGalleryMenuButtonPosition> _menuPoser;
-
-    Ref<SubMenuBase> _currentSub;
     std::vector<StackTitle> _stackTitle;
 };
 
