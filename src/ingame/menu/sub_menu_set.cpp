@@ -8,8 +8,8 @@ void SubMenuSet::Describe(Engine::Fields& fields) {
     fields("_subMenus", _subMenus)("_subMenuConfirm", _subMenuConfirm);
 }
 
-void SubMenuSet::WirePanels(Engine::Component& menu, const Ref<ISoundableMenu>& sound,
-                            std::function<void()> backToHome, std::function<void()> closeMenu) {
+void SubMenuSet::WirePanels(Engine::Component& menu, const Ref<ISoundableMenu>& sound, std::function<void()> backToHome,
+                            std::function<void()> closeMenu) {
     for (const Ref<SubMenuBase>& panel : _subMenus) {
         if (!panel || std::exchange(panel->IsInitedBySubmenu, true)) {
             continue;

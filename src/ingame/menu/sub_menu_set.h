@@ -16,8 +16,8 @@ public:
     /// however many modes show it.
     template <class Menu>
     void InitSubmenuByMainMenu(Menu& menu) {
-        WirePanels(menu, Ref<ISoundableMenu>(&menu, menu), [&menu] { menu.BackToHome(); },
-                   [&menu] { menu.CloseMenu(); });
+        WirePanels(
+            menu, Ref<ISoundableMenu>(&menu, menu), [&menu] { menu.BackToHome(); }, [&menu] { menu.CloseMenu(); });
     }
     /// Returns every panel and the dialog to their inactive state.
     void DisableAllSubMenu();
