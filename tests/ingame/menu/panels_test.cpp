@@ -1,3 +1,4 @@
+#include "commands/command_text.h"
 #include "engine/ui/label.h"
 #include "ingame/menu/menu_test.h"
 #include "ingame/menu/panels/config_options.h"
@@ -139,6 +140,23 @@ TEST_F(MenuPanels, TheBacklogHoldsWhatWasPlayedAndDrawsOnlyWhatIsInView) {
     EXPECT_EQ(drawnLines(), "123456");
     Play("tap-text Back\ntap-object Ring/Log\nwait 0.5");
     EXPECT_EQ(drawnLines(), "812349");
+}
+
+TEST_F(MenuPanels, TheBacklogRevealsNoMoreLinesThanTheScenarioHasRows) {
+    StartPlay();
+    Game().WaitText("Line 0");
+    const Ref<SubMenuBacklog> backlog = Part<SubMenuBacklog>("BacklogPanel");
+    const CommandText stray(CharaID::BASE, "Stray line", 7, "", -1, false);
+    backlog->AddBacklog(stray);
+    backlog->AddBacklog(stray);
+    std::vector<std::string> revealed;
+    for (const auto& panel : backlog->Object().GetComponentsInChildren<BacklogPanel>(Engine::Search::IncludeInactive)) {
+        if (panel->IsActive()) {
+            revealed.push_back(panel->Object().Find("Message")->GetComponent<Engine::Label>()->Text());
+        }
+    }
+    // The second row takes the stray line in its place; the third has no row, and shows nowhere.
+    EXPECT_THAT(revealed, ElementsAre("Line 0", "Stray line"));
 }
 
 TEST_F(MenuPanels, TheBacklogLeavesOutWhatAHardSkipPassedOver) {

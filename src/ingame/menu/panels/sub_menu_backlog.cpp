@@ -93,9 +93,11 @@ void SubMenuBacklog::PreMakeBacklog(const std::vector<Line>& rows) {
 }
 
 void SubMenuBacklog::AddBacklog(const CommandText& line) {
-    const bool isPrepared = _currentIndex + 1 < std::ssize(_panelInstances);
-    BacklogPanel& panel = isPrepared ? *_panelInstances[_currentIndex + 1] : FindEmptyPanel();
-    ++_currentIndex;
+    // The scenario has no row left for it, so it is no line of the scenario's.
+    if (_currentIndex + 1 >= std::ssize(_panelInstances)) {
+        return;
+    }
+    BacklogPanel& panel = *_panelInstances[++_currentIndex];
     // After a branch the panel was prepared for another line; otherwise this changes nothing.
     Fill(panel, line);
     panel.SetMessageActive(true);

@@ -54,6 +54,7 @@ public:
 
     /// Forgets what has been played.
     void PreMakeBacklog(const std::vector<Line>& rows);
+    /// Reveals the next prepared panel, with the line that was played; nothing once every panel shows.
     void AddBacklog(const CommandText& line);
 
 private:
