@@ -54,6 +54,15 @@ TEST_F(MenuPanels, EverySettingTakesEffectAtOnceAndSurvivesARestart) {
     expectChanged();
 }
 
+TEST_F(MenuPanels, ASettingChosenJustBeforeTheGameEndsIsKept) {
+    StartPlay();
+    OpenPanel("Settings");
+    Play("tap-object CameraHorizontalReverse/Choices/Option1\nwait 0.5");
+    ASSERT_TRUE(Config().CameraHorizontalReverse.Value());
+    Boot();
+    EXPECT_TRUE(Config().CameraHorizontalReverse.Value());
+}
+
 TEST_F(MenuPanels, StoredOptionsShowAsTheNearestChoice) {
     using Sound = SubMenuConfig::SoundTypes;
     Boot();

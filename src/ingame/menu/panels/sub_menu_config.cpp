@@ -87,11 +87,19 @@ void SubMenuConfig::OnCloseMenu() {
     m_opening.Dispose();
     selectRoutine.Dispose();
     ToggleEnablePage(false);
-    if (std::exchange(_isConfigValueChanged, false) && GameData::Instance()->SaveConfigData()) {
-        Log::Info("Config Saved!");
-    }
+    SaveIfChanged();
     if (_dummyGraphic) {
         _dummyGraphic->SetEnabled(true);
+    }
+}
+
+void SubMenuConfig::OnApplicationQuit() {
+    SaveIfChanged();
+}
+
+void SubMenuConfig::SaveIfChanged() {
+    if (std::exchange(_isConfigValueChanged, false) && GameData::Instance()->SaveConfigData()) {
+        Log::Info("Config Saved!");
     }
 }
 

@@ -30,6 +30,10 @@ private:
     void OnCloseMenu() override;
     void OnSetSoundableMenu(const Ref<ISoundableMenu>& sound) override;
     void Update() override;
+    /// The game may end with the panel still open, which would otherwise drop what was chosen on it.
+    void OnApplicationQuit() override;
+
+    void SaveIfChanged();
 
     /// Calls `visit` with every row that the scene has set, as its own class.
     template <typename Visit>
