@@ -65,8 +65,11 @@ protected:
     virtual void OnUpdateAnimation() = 0;
     /// As the menu announces an opening or a closing, while it still keeps the pointers shown.
     virtual void OnToggledMenu(bool /*isOpen*/) {}
+    /// Back from a panel that lets itself be left, in a menu that was opened at home.
     virtual void ReturnFromSubMenu(bool isDeviceBackButton) = 0;
+    /// As a closing begins.
     virtual void SetModeClosed() = 0;
+    /// As play starts and ends.
     virtual void ResetProhibitions() = 0;
     /// An override calls this one.
     virtual void SetOpen(bool isOpen);
