@@ -126,7 +126,7 @@ void TimelinePlayer::PreloadScenarioAssets() {
     m_bokeSphere->LoadAll(reader.GetGeneralPreloadList(PreloadTypes::BokeSphere));
     m_memoryMode->Load(reader.GetGeneralPreloadList(PreloadTypes::MemoryChara));
 
-    std::vector<int> scenes = reader.GetGeneralPreloadList(PreloadTypes::StageScene);
+    std::vector<int> scenes = reader.GetGeneralPreloadList(PreloadTypes::EngineScene);
     std::erase_if(scenes, [](int scene) { return IsSystemScene(static_cast<SceneDefine>(scene)); });
     m_initialScene = scenes.empty() ? SceneDefine::Blank : static_cast<SceneDefine>(scenes.front());
     TransitionManager::Instance()->ReserveSceneFromList(scenes);
