@@ -135,6 +135,14 @@ TEST_F(TitleTest, TheLanguageIsSavedOnlyAfterAChoice) {
     EXPECT_EQ(CountLogged("Config Saved!"), 1);
 }
 
+TEST_F(TitleTest, ALanguageChosenJustBeforeTheGameEndsIsKept) {
+    BootWith({});
+    Play("tap-text Language\ntap-text 日本語\nwait 0.5");
+    ASSERT_EQ(GameData::Instance()->ConfigData().Language.Value(), Languages::Japanese);
+    Boot();
+    EXPECT_EQ(GameData::Instance()->ConfigData().Language.Value(), Languages::Japanese);
+}
+
 TEST_F(TitleTest, LinksOpenOnlyWhileShownAndOnline) {
     BootWith({});
     Game().Tap(PRIVACY_LINK);

@@ -71,6 +71,14 @@ Routine SubTitleMenuLanguage::SelectRoutine() {
 }
 
 void SubTitleMenuLanguage::OnCloseMenu() {
+    SaveIfChanged();
+}
+
+void SubTitleMenuLanguage::OnApplicationQuit() {
+    SaveIfChanged();
+}
+
+void SubTitleMenuLanguage::SaveIfChanged() {
     if (std::exchange(_isConfigValueChanged, false) && GameData::Instance()->SaveConfigData()) {
         Log::Info("Config Saved!");
     }

@@ -23,7 +23,8 @@ private:
     Ref<Engine::Label> _textComponent;
 };
 
-/// Offers each language under its own name. A choice takes effect at once, and is saved as the sub-menu closes.
+/// Offers each language under its own name. A choice takes effect at once, and is saved as the sub-menu closes or the
+/// game ends.
 class SubTitleMenuLanguage : public SubMenuBase {
 public:
     static constexpr std::string_view KeyLanguage = "Language";
@@ -40,7 +41,10 @@ private:
     void OnOpenMenu() override;
     void OnCloseMenu() override;
     void Update() override;
+    /// The game may end with the panel still open, which would otherwise drop the language chosen on it.
+    void OnApplicationQuit() override;
 
+    void SaveIfChanged();
     void MakeButton(Languages language);
     Routine SelectRoutine();
     /// Moves to the nearest language past `from` that can be chosen, if there is one, and answers the button reached.
