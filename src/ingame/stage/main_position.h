@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/singleton_component.h"
 
 namespace Engine {
@@ -36,9 +38,16 @@ public:
     /// While true, the height option is set aside.
     bool ProhibitHeightChange() const { return _prohibitHeightChange.Value(); }
     void SetProhibitHeightChange(bool isProhibited) { _prohibitHeightChange.SetValue(isProhibited); }
+    /// The steps of the height option that the anchor follows; a stored step beyond them counts as the nearest one,
+    /// so that a damaged config file cannot lift the view out of the stage.
+    static constexpr int MIN_HEIGHT_STEP = -5;
+    static constexpr int MAX_HEIGHT_STEP = 5;
+
     /// How far the height option raises the view.
     float PlayerHeight() const;
-    float GetMultipliedPlayerHeight(int step) const { return _playerHeightMultiply * static_cast<float>(step); }
+    float GetMultipliedPlayerHeight(int step) const {
+        return _playerHeightMultiply * static_cast<float>(std::clamp(step, MIN_HEIGHT_STEP, MAX_HEIGHT_STEP));
+    }
     /// A flash hides the jump, unless it is skipped.
     void SetPlayerHeight(int step, bool skipFade);
 

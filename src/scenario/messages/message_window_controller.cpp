@@ -1,5 +1,7 @@
 #include "scenario/messages/message_window_controller.h"
 
+#include <algorithm>
+
 #include "commands/command_text.h"
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
@@ -261,7 +263,8 @@ void MessageWindowController::UpdateFade() {
 
 void MessageWindowController::OnChangeMessageHeight(int height) {
     _crHeightChange.Dispose();
-    _crHeightChange = Engine::StartRoutine(*this, GlideToHeight(static_cast<float>(height)));
+    const int step = std::clamp(height, MIN_HEIGHT_STEP, MAX_HEIGHT_STEP);
+    _crHeightChange = Engine::StartRoutine(*this, GlideToHeight(static_cast<float>(step)));
 }
 
 Routine MessageWindowController::GlideToHeight(float height) {
