@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/definitions/game_define.h"
 #include "data/definitions/vr_device_define.h"
 #include "data/save/base_save.h"
@@ -27,6 +29,13 @@ public:
     Property<float> BgmVolume;
     Property<float> SeVolume;
     Property<float> VoiceVolume;
+
+    /// The speed steps that the configuration menu offers. Their readers take a stored step beyond them as the
+    /// nearest one, so that a damaged file can neither stall the text nor fling the camera about.
+    static constexpr int MIN_SPEED_STEP = -2;
+    static constexpr int MAX_SPEED_STEP = 2;
+    /// `MessageSpeed` or `CameraMoveSpeed` as their readers follow it.
+    static int OfferedSpeedStep(int step) { return std::clamp(step, MIN_SPEED_STEP, MAX_SPEED_STEP); }
 
     /// Steps about 0.
     Property<int> PlayerHeight;

@@ -74,7 +74,7 @@ void MessageWindowController::FollowSettings() {
     });
     Config().MessageSpeed.Subscribe(*this, [this](int speed) {
         if (!Player().IsAutoWaitOverrided()) {
-            ChangeMessageSpeed(speed);
+            ChangeMessageSpeed(ConfigSave::OfferedSpeedStep(speed));
         }
     });
 }
@@ -95,7 +95,8 @@ Vector3 MessageWindowController::ViewportToContainer(const Vector2& point) const
 }
 
 int MessageWindowController::CurrentMessageSpeed() const {
-    return Player().IsAutoWaitOverrided() ? Player().MessageSpeedOverride() : Config().MessageSpeed.Value();
+    return Player().IsAutoWaitOverrided() ? Player().MessageSpeedOverride()
+                                          : ConfigSave::OfferedSpeedStep(Config().MessageSpeed.Value());
 }
 
 void MessageWindowController::CreateNewWindow(const MessageLine& data) {

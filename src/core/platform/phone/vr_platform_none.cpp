@@ -136,7 +136,7 @@ void VRPlatformNone::TurnByInput() {
 
     const ConfigSave& config = Config();
     m_camera.Turn(input, {.sensitivity = _sensitivity,
-                          .speedStep = config.CameraMoveSpeed.Value(),
+                          .speedStep = ConfigSave::OfferedSpeedStep(config.CameraMoveSpeed.Value()),
                           .isHorizontalReversed = config.CameraHorizontalReverse.Value(),
                           .isVerticalReversed = config.CameraVerticalReverse.Value()});
 }

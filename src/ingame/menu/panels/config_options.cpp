@@ -10,7 +10,7 @@ using DisplayTypes = SubMenuConfig::DisplayTypes;
 using SoundTypes = SubMenuConfig::SoundTypes;
 
 /// Speeds are stored as steps about the middle option.
-constexpr int SPEED_STEPS = 2;
+constexpr int SPEED_STEPS = ConfigSave::MAX_SPEED_STEP;
 constexpr int VOLUME_SEGMENTS = 10;
 constexpr int NO_OPTION = -1;
 
@@ -46,7 +46,7 @@ Property<Value>* Find(ConfigSave& config, const Option<Type, Value> (&table)[COU
 
 int ShownIndex(ConfigSave& config, ConfigTypes type) {
     if (const auto* speed = Find(config, SPEEDS, type)) {
-        return std::clamp(speed->Value(), -SPEED_STEPS, SPEED_STEPS) + SPEED_STEPS;
+        return ConfigSave::OfferedSpeedStep(speed->Value()) + SPEED_STEPS;
     }
     const auto* flag = Find(config, SWITCHES, type);
     return flag ? static_cast<int>(flag->Value()) : NO_OPTION;
