@@ -87,7 +87,7 @@ public:
     void SetProhibitHeightChange(bool isProhibited) { _prohibitHeightChange.SetValue(isProhibited); }
     /// The steps of the configured height that keep the windows on the screen; a stored step beyond them counts as
     /// the nearest one, so that a damaged config file cannot push the lines out of sight.
-    static constexpr int MIN_HEIGHT_STEP = -2;
+    static constexpr int MIN_HEIGHT_STEP = -1;
     static constexpr int MAX_HEIGHT_STEP = 2;
 
     /// Glides to a height, in steps of the configuration.
