@@ -45,6 +45,7 @@ void InGameUIController::Start() {
 }
 
 void InGameUIController::Settle() {
+    EndAutoPress();
     SetAutoPlayMode(isAuto);
     if (const auto menu = MainMenuManager::Instance(); menu->IsProhibitByCommand() || menu->IsProhibitByTimeline()) {
         KeepAway();
@@ -60,6 +61,15 @@ void InGameUIController::Settle() {
     if (const auto phone = VRPlatformNone::Current();
         phone && phone->GetInputButtonDown(VRPlatformNone::InputCode::L)) {
         OnClickAutoPlayButton();
+    }
+}
+
+void InGameUIController::EndAutoPress() {
+    // The message player has had the release by now: lifted on the buttons it was ignored, and elsewhere swallowed.
+    // A later tap is the player's own.
+    if (isAutoPressDown && !Engine::Input::GetKey(POINTER)) {
+        isAutoPressDown = false;
+        m_disableMoveText = false;
     }
 }
 
@@ -185,6 +195,7 @@ void InGameUIController::OnClickAutoPlayButton() {
     if (!IsMenuOpen()) {
         const bool autoPlay = !messageWindowController->Player().IsAutoMode();
         m_disableMoveText = autoPlay;
+        isAutoPressDown = autoPlay;
         SetAutoPlayMode(autoPlay);
     }
 }

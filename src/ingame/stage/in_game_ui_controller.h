@@ -53,6 +53,7 @@ private:
     void Settle() override;
     int ExecutionOrder() const override { return 1; }
 
+    void EndAutoPress();
     void ShowAsConfigured();
     void KeepAway();
     void FollowScenario();
@@ -75,6 +76,8 @@ private:
 
     bool isAuto = false;
     bool m_disableMoveText = false;
+    /// Auto play was switched on by the press that is still down: the swallowing is for that press alone.
+    bool isAutoPressDown = false;
     /// The overlay has stepped back for a prohibition, and returns when that ends.
     bool isProhibitMainMenu = false;
     bool isHideSubtitle = false;

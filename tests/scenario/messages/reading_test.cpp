@@ -264,6 +264,22 @@ TEST_F(ReadingTest, UnderAMenuProhibitionOnlyTheButtonsGo) {
     Play("wait-text Menu");
 }
 
+TEST_F(ReadingTest, TheTapOnAutoIsTheOnlyOneThatAutoPlaySwallows) {
+    // The prohibition ends auto play, and the line waits for the player.
+    Begin({"Text,0 0,", "ProhibitOpenMenu,1,", "Text,0 1,"});
+    Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait-text Second.\nwait 0.5");
+    ASSERT_FALSE(Messages().IsAutoMode());
+    const int pages = m_pages;
+    ReadPast("Second.");
+    EXPECT_EQ(m_pages, pages + 1) << "the first tap after auto play reads on";
+
+    Begin({"Text,0 0,", "Text,0 5,"});
+    Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait-text A line that\nwait 0.2");
+    ASSERT_TRUE(Messages().IsAutoMode());
+    Tap();
+    EXPECT_TRUE(Sees("the others do.")) << "a tap in auto play completes the line";
+}
+
 TEST_F(ReadingTest, ButtonsNeverPageAndDoNothingWhileHidden) {
     Begin({"Text,0 0,"});
     Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait 0.1");
