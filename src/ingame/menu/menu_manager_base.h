@@ -52,7 +52,6 @@ protected:
     static constexpr int PROHIBITABLE_MODES = 8;
 
     explicit MenuManagerBase(Color fadeColor) : menuFadeColor(fadeColor) {}
-    ~MenuManagerBase() = default;
 
     void DescribeMenu(Engine::Fields& fields);
     virtual SubMenuSet& SubMenus() const = 0;
