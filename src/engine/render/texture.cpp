@@ -32,7 +32,7 @@ const Image& Texture::Pixels() const {
 }
 
 void Texture::ReleasePixels() const {
-    if (!m_file.empty()) {
+    if (CanDecodeAgain()) {
         m_image.reset();
     }
 }

@@ -33,6 +33,8 @@ public:
     const Image& Pixels() const;
     /// Frees them, if they can be decoded again.
     void ReleasePixels() const;
+    /// True for a picture from a file that no edit has changed.
+    bool CanDecodeAgain() const { return !m_file.empty(); }
 
     /// The pixels, to paste into, overwrite or replace by an image of another size. Ask anew for every change.
     Image& EditPixels();

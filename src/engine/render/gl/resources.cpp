@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/clock.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -48,6 +50,7 @@ void Upload(const Image& image) {
 
 void Resources::Bind(const std::shared_ptr<const Texture>& texture) {
     auto& copy = m_textures[texture];
+    copy.lastBound = Time::UnscaledNow();
     BindTexture(0, copy.object.Name());
     if (!copy.Renew(texture->Revision())) {
         return;
@@ -90,7 +93,11 @@ void Resources::CopyInto(const std::shared_ptr<const Texture>& texture, const Vi
 
 void Resources::Sweep() {
     const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
-    std::erase_if(m_textures, isOrphan);
+    const double unseenSince = Time::UnscaledNow() - UNSEEN_SECONDS;
+    std::erase_if(m_textures, [unseenSince](const auto& entry) {
+        const std::shared_ptr<const Texture> texture = entry.first.lock();
+        return !texture || (texture->CanDecodeAgain() && entry.second.lastBound < unseenSince);
+    });
     std::erase_if(m_vertices, isOrphan);
     std::erase_if(m_indices, isOrphan);
 }

@@ -12,11 +12,15 @@
 namespace Engine::Gl {
 
 /// The GPU's copies of textures and meshes. Each is made when it is first bound, renewed when its original has
-/// changed, and dropped by Sweep once the original is gone.
+/// changed, and dropped by Sweep once the original is gone. A picture from a file that has not been bound for
+/// `UNSEEN_SECONDS` of unscaled game time is dropped too, for a software rasteriser keeps its copies in the game's own
+/// memory; it is decoded again when it is next drawn.
 ///
 /// Colours on the GPU are multiplied by their alpha, so that filtering never pulls in the colour of a clear pixel.
 class Resources {
 public:
+    static constexpr double UNSEEN_SECONDS = 20;
+
     /// To texture unit 0.
     void Bind(const std::shared_ptr<const Texture>& texture);
     void BindVertices(const std::shared_ptr<const MeshVertices>& vertices);
@@ -27,11 +31,15 @@ public:
 
     void Sweep();
 
+    /// How many textures have a copy on the GPU.
+    std::size_t TextureCopies() const { return m_textures.size(); }
+
 private:
     template <class GlObject>
     struct Copy {
         GlObject object;
         std::optional<std::uint64_t> revision;
+        double lastBound = 0;
 
         /// True when the copy has yet to be filled with that revision, which the caller then does.
         bool Renew(std::uint64_t latest) { return std::exchange(revision, latest) != latest; }
