@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/mix_renderer.h"
@@ -25,9 +26,17 @@ void Mixer::Pull(std::span<float> interleaved) {
 }
 
 std::shared_ptr<Voice> Mixer::Play(Voice voice) {
-    auto playing = std::make_shared<Voice>(std::move(voice));
-    m_handles.push_back({++m_lastId, playing});
-    return playing;
+    const auto spare = std::ranges::find_if(m_handles, &Handle::IsDropped);
+    if (spare == m_handles.end()) {
+        m_handles.push_back({0, std::make_shared<Voice>()});
+    } else {
+        // Voices are staged in the order they were played.
+        std::rotate(spare, spare + 1, m_handles.end());
+    }
+    Handle& handle = m_handles.back();
+    handle.id = ++m_lastId;
+    *handle.voice = std::move(voice);
+    return handle.voice;
 }
 
 void Mixer::SetListener(const Vector3& position, const Quaternion& rotation) {
@@ -41,12 +50,16 @@ void Mixer::BeginFrame() {
 }
 
 void Mixer::Commit() {
-    std::erase_if(m_handles, [](const Handle& handle) { return handle.voice.expired(); });
     m_staged.voices.clear();
 
     const std::scoped_lock lock(m_mutex);
     for (const Handle& handle : m_handles) {
-        Stage(handle.id, *handle.voice.lock());
+        if (handle.IsDropped()) {
+            // It must not keep its clip in memory.
+            handle.voice->clip = nullptr;
+        } else {
+            Stage(handle.id, *handle.voice);
+        }
     }
     m_committed = m_staged;
 }

@@ -46,9 +46,13 @@ public:
     MixTime Now() const { return m_now; }
 
 private:
+    /// The mixer keeps every voice that it has handed out. One that nobody else holds any more has been dropped, and
+    /// serves the next call to Play, so that a frame that starts a voice need not allocate.
     struct Handle {
         std::uint64_t id = 0;
-        std::weak_ptr<Voice> voice;
+        std::shared_ptr<Voice> voice;
+
+        bool IsDropped() const { return voice.use_count() == 1; }
     };
 
     void BeginFrame();
