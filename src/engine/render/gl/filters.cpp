@@ -39,18 +39,19 @@ void Filters::SmoothEdges(const Target& picture, const Viewport& output) {
     // A software rasteriser runs a shader to its end even for a pixel that it discards, but does skip what fails the
     // depth test. So a cheap step marks the edges in the depth buffer, and the costly one runs only there.
     const Vector2 pixel = 1.0f / Vector2(picture.View().size);
+    const bool aligned = picture.View().size == output.size;
     output.Bind();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    m_smoothEdges.Use({{"FIND", true}}).Set("uPixel", pixel);
+    m_smoothEdges.Use({{"FIND", true}, {"ALIGNED", aligned}}).Set("uPixel", pixel);
     Run(picture.ColorTexture(), output);
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_EQUAL);
-    m_smoothEdges.Use({{"FIND", false}}).Set("uPixel", pixel);
+    m_smoothEdges.Use({{"FIND", false}, {"ALIGNED", aligned}}).Set("uPixel", pixel);
     Run(picture.ColorTexture(), output);
     glDepthFunc(GL_LEQUAL);
 }

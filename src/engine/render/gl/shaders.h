@@ -222,6 +222,17 @@ float Luma(float x, float y) {
     return dot(At(x, y).rgb, vec3(0.3, 0.55, 0.15));
 }
 
+// At the centre of a neighbouring pixel. When the picture has the output's size, the centres meet and filtering has
+// nothing to blend, so the pixel is read as it is, which costs a software rasteriser far less.
+float LumaOf(int x, int y) {
+#if ALIGNED
+    ivec2 pixel = clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), textureSize(uTexture, 0) - 1);
+    return dot(texelFetch(uTexture, pixel, 0).rgb, vec3(0.3, 0.55, 0.15));
+#else
+    return Luma(float(x), float(y));
+#endif
+}
+
 // The slope across a block of four pixels, squared as a complex number, and its strength. Squared, the opposite
 // slopes on the two sides of a thin line add up instead of cancelling.
 vec3 Slope(float downLeft, float downRight, float upLeft, float upRight) {
@@ -239,9 +250,9 @@ void main() {
 }
 #else
 void main() {
-    vec3 down = vec3(Luma(-1.0, -1.0), Luma(0.0, -1.0), Luma(1.0, -1.0));
-    vec3 level = vec3(Luma(-1.0, 0.0), Luma(0.0, 0.0), Luma(1.0, 0.0));
-    vec3 up = vec3(Luma(-1.0, 1.0), Luma(0.0, 1.0), Luma(1.0, 1.0));
+    vec3 down = vec3(LumaOf(-1, -1), LumaOf(0, -1), LumaOf(1, -1));
+    vec3 level = vec3(LumaOf(-1, 0), LumaOf(0, 0), LumaOf(1, 0));
+    vec3 up = vec3(LumaOf(-1, 1), LumaOf(0, 1), LumaOf(1, 1));
     vec3 sum = Slope(down.x, down.y, level.x, level.y) + Slope(down.y, down.z, level.y, level.z) +
                Slope(level.x, level.y, up.x, up.y) + Slope(level.y, level.z, up.y, up.z);
 
