@@ -110,7 +110,7 @@ void StoryFrameWhereNothingHappens(benchmark::State& state) {
         framesThatAllocated += Bench::AllocationCount() != before ? 1 : 0;
     }
     state.counters["frames_that_allocated"] = static_cast<double>(framesThatAllocated);
-    state.SetLabel("target: only the few that schedule music; the time includes mixing");
+    state.SetLabel("target: none; the time includes mixing");
 }
 BENCHMARK(StoryFrameWhereNothingHappens)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
