@@ -39,23 +39,26 @@ bool HoldsComponentOfKind(GameObject& root, std::string_view kind) {
     return holds;
 }
 
-/// Left to itself the allocator raises this threshold after the first large block, and from then on keeps the memory of
-/// every picture that a loader thread has ever decoded.
-void ReturnLargeBlocksToTheSystem() {
+} // namespace
+
+Runtime::AllocatorSettings::AllocatorSettings() {
+    // Left to itself the allocator raises this threshold after the first large block, and from then on keeps the memory
+    // of every picture that a loader thread has ever decoded.
     constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     // A software rasteriser frees its small blocks after every frame, and must not have to fault them in again.
     constexpr int SPARE_HEAP_BYTES = 32 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
+    // Each further heap keeps what its threads freed for them alone. The loaders and the rasteriser's threads would
+    // otherwise get one each.
+    constexpr int HEAPS = 2;
+    mallopt(M_ARENA_MAX, HEAPS);
 }
-
-} // namespace
 
 Runtime::Runtime(Program program, const LaunchOptions& options, Form form)
     : m_program(std::move(program)),
       m_world({.contentFolders = ContentFolders(options), .loadsTakeFixedFrames = form == Form::Headless}),
       m_logFile(ChooseDataFolder(m_program, options) / (m_program.name + ".log"), form == Form::Window) {
-    ReturnLargeBlocksToTheSystem();
     auto& application = Service<ApplicationState>();
     application.language = options.language;
     application.isDeveloper = options.isDeveloper;

@@ -45,6 +45,13 @@ protected:
     World& TheWorld() { return m_world; }
 
 private:
+    /// Sets how the allocator keeps memory. It comes first, since some settings bind only before a second thread
+    /// allocates.
+    struct AllocatorSettings {
+        AllocatorSettings();
+    };
+
+    AllocatorSettings m_allocatorSettings;
     Program m_program;
     QuitSignals m_signals;
     World m_world;
