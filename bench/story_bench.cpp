@@ -1,6 +1,7 @@
 // The real story, played by super auto from a new game until it has been through every scenario of it.
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,20 @@ void StoryFramesUndrawn(benchmark::State& state) {
 }
 BENCHMARK(StoryFramesUndrawn)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A counter that missed malloc, which the libraries call, would find no allocation anywhere.
+bool CountsAllocations() {
+    const size_t before = Bench::AllocationCount();
+    void* block = std::malloc(1);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+    return Bench::AllocationCount() > before;
+}
+
 void StoryFrameWhereNothingHappens(benchmark::State& state) {
+    if (!CountsAllocations()) {
+        state.SkipWithError("allocations are not being counted");
+        return;
+    }
     Playthrough story;
     story.Game().WaitUntil([] { return CharactersOnStage() >= 2 && WaitingLine(); }, "a conversation");
     DebugManager::Instance()->SetSuperAutoMode(false);

@@ -10,18 +10,28 @@
 
 namespace Engine {
 
-/// libsndfile on bytes in memory, which must outlive it.
+/// libsndfile on bytes in memory, which must outlive it while it is open.
 class SoundFile {
 public:
-    /// Opens for reading; `IsOpen` tells whether that worked.
-    explicit SoundFile(std::string_view bytes) : m_bytes(bytes) {
+    SoundFile() = default;
+    explicit SoundFile(std::string_view bytes) { Open(bytes); }
+    SoundFile(const SoundFile&) = delete;
+
+    /// Opens for reading, and tells whether that worked.
+    bool Open(std::string_view bytes) {
+        Close();
+        m_bytes = bytes;
+        m_offset = 0;
+        m_info = {};
         SF_VIRTUAL_IO io{.get_filelen = Length, .seek = SeekBytes, .read = ReadBytes, .tell = Tell};
         // Opening writes to an error state that the library keeps for the whole process.
         static std::mutex opening;
         const std::scoped_lock lock(opening);
         m_file.reset(sf_open_virtual(&io, SFM_READ, &m_info, this));
+        return IsOpen();
     }
-    SoundFile(const SoundFile&) = delete;
+
+    void Close() { m_file = nullptr; }
 
     bool IsOpen() const { return m_file != nullptr; }
     const SF_INFO& Info() const { return m_info; }
@@ -201,23 +211,63 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::span<const float> samples
     return std::make_shared<AudioClip>("samples", EncodeWave(samples, channels, frequency));
 }
 
-ClipReader::ClipReader(const AudioClip& clip, int firstSample, bool loop)
-    : m_clip(clip), m_file(std::make_unique<SoundFile>(clip.Bytes())), m_position(firstSample), m_loop(loop) {
-    if (firstSample > 0) {
-        m_file->Seek(firstSample);
-    }
+ClipReader::ClipReader() : m_file(std::make_unique<SoundFile>()) {}
+
+ClipReader::ClipReader(const AudioClip& clip, int firstSample, bool loop) : ClipReader() {
+    Open(clip, firstSample, loop);
 }
 
 ClipReader::~ClipReader() = default;
 
+void ClipReader::Open(const AudioClip& clip, int firstSample, bool loop) {
+    m_clip = &clip;
+    m_position = std::clamp(firstSample, 0, clip.Samples());
+    m_loop = loop;
+    m_ahead.clear();
+    m_aheadRead = 0;
+    m_file->Open(clip.Bytes());
+    if (m_position > 0) {
+        m_file->Seek(m_position);
+    }
+}
+
+void ClipReader::Close() {
+    m_file->Close();
+    m_clip = nullptr;
+    m_ahead = {};
+    m_aheadRead = 0;
+}
+
+void ClipReader::ReadAhead(int samples) {
+    const size_t unread = m_ahead.size() - m_aheadRead;
+    m_ahead.erase(m_ahead.begin(), m_ahead.begin() + static_cast<std::ptrdiff_t>(m_aheadRead));
+    m_aheadRead = 0;
+    m_ahead.resize(unread + static_cast<size_t>(samples) * m_clip->Channels());
+    Decode(std::span(m_ahead).subspan(unread));
+}
+
 void ClipReader::Read(std::span<float> out) {
-    const int channels = m_clip.Channels();
-    while (!out.empty() && (m_loop || m_position < m_clip.Samples())) {
-        if (m_position >= m_clip.Samples()) {
+    if (m_aheadRead < m_ahead.size()) {
+        const size_t count = std::min(out.size(), m_ahead.size() - m_aheadRead);
+        std::copy_n(m_ahead.begin() + static_cast<std::ptrdiff_t>(m_aheadRead), count, out.begin());
+        m_aheadRead += count;
+        out = out.subspan(count);
+        if (m_aheadRead == m_ahead.size()) {
+            std::vector<float>().swap(m_ahead);
+            m_aheadRead = 0;
+        }
+    }
+    Decode(out);
+}
+
+void ClipReader::Decode(std::span<float> out) {
+    const int channels = m_clip->Channels();
+    while (!out.empty() && (m_loop || m_position < m_clip->Samples())) {
+        if (m_position >= m_clip->Samples()) {
             m_position = 0;
             m_file->Seek(0);
         }
-        const int count = std::min(static_cast<int>(out.size()) / channels, m_clip.Samples() - m_position);
+        const int count = std::min(static_cast<int>(out.size()) / channels, m_clip->Samples() - m_position);
         const size_t size = static_cast<size_t>(count) * channels;
         m_file->Read(out.first(size));
         out = out.subspan(size);

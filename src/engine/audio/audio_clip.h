@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
@@ -37,20 +38,36 @@ private:
 };
 
 /// Decodes a clip piece by piece. Any number may read one clip, each on one thread at a time; the clip must outlive
-/// them. Whatever cannot be decoded reads as silence, so the clip's length always holds.
+/// them. Whatever cannot be decoded reads as silence, so the clip's length always holds. A reader may be opened again
+/// and again: it keeps its own memory, though the decoder still takes memory of its own when it opens.
 class ClipReader {
 public:
+    ClipReader();
     ClipReader(const AudioClip& clip, int firstSample, bool loop);
     ~ClipReader();
 
+    ClipReader(const ClipReader&) = delete;
+    ClipReader& operator=(const ClipReader&) = delete;
+
+    void Open(const AudioClip& clip, int firstSample, bool loop);
+    /// Lets go of the clip and of the decoder's memory.
+    void Close();
+
     /// Fills `out` with the next samples in the clip's channels, interleaved. Past the end comes silence or the start.
     void Read(std::span<float> out);
+    /// Decodes the next `samples` now, and Read hands them out later. A decoder takes memory while it warms up, so
+    /// this lets that happen on a thread of the caller's choosing.
+    void ReadAhead(int samples);
 
 private:
-    const AudioClip& m_clip;
+    void Decode(std::span<float> out);
+
+    const AudioClip* m_clip = nullptr;
     std::unique_ptr<SoundFile> m_file;
-    int m_position;
-    bool m_loop;
+    int m_position = 0;
+    bool m_loop = false;
+    std::vector<float> m_ahead;
+    size_t m_aheadRead = 0;
 };
 
 } // namespace Engine
