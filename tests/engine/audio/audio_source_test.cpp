@@ -84,10 +84,20 @@ TEST_F(AudioSourceTest, ReadingFromAnySampleGivesWhatReadingFromTheStartDoes) {
     const auto clip = Assets::Load<AudioClip>("Audio/BGM/04/04_0_02");
     std::vector<float> twice(clip->Samples() * 4);
     ClipReader(*clip, 0, true).Read(twice);
+    // One reader opened again and again, which decodes part of each piece ahead, reads as a fresh one does.
+    ClipReader reused;
     for (const int first : {1, 500'000, clip->Samples() - 20'000, clip->Samples() - 1}) {
         std::vector<float> piece(4000);
         ClipReader(*clip, first, true).Read(piece);
         EXPECT_TRUE(std::equal(piece.begin(), piece.end(), twice.begin() + first * 2)) << "from " << first;
+
+        std::vector<float> again(piece.size());
+        reused.Open(*clip, first, true);
+        reused.ReadAhead(700);
+        reused.Read(std::span(again).first(1000));
+        reused.ReadAhead(300);
+        reused.Read(std::span(again).subspan(1000));
+        EXPECT_EQ(again, piece) << "reopened from " << first;
     }
 }
 
