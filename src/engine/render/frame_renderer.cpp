@@ -75,6 +75,8 @@ private:
 };
 
 void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
+    // What is gone goes before anything new is copied, so that a scene that replaces another is never held beside it.
+    m_resources.Sweep();
     std::vector<const Camera*> cameras = Service<Scenery>().CamerasByDepth();
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) {
@@ -93,7 +95,6 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
             DrawPicture(*camera, output);
         }
     }
-    m_resources.Sweep();
 }
 
 Image FrameRenderer::Pipeline::Capture() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 
 namespace Engine {
 
@@ -25,6 +26,9 @@ public:
 
     /// Reads a PNG or JPEG file's bytes as RGBA. Throws std::runtime_error when they are malformed or cut off.
     static Image Decode(std::span<const std::uint8_t> file);
+    /// The width and height of a picture file, which it checks as Decode would, but without holding its pixels: a PNG
+    /// by the checksums of its chunks. Throws std::runtime_error when the file is malformed or cut off.
+    static glm::ivec2 Check(std::span<const std::uint8_t> file);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -22,9 +22,10 @@ const AssetRegistration<Texture> RENDER_TEXTURES({".target.yaml"}, DecodeRenderT
 
 Texture::Texture(std::span<const std::uint8_t> file, Sampling sampling)
     : m_file(file.begin(), file.end()), m_sampling(sampling) {
-    const Image checked = Image::Decode(file);
-    m_fileWidth = checked.Width();
-    m_fileHeight = checked.Height();
+    // Its pixels would take far more memory than the file, and a scene's loaders read many at once.
+    const glm::ivec2 size = Image::Check(file);
+    m_fileWidth = size.x;
+    m_fileHeight = size.y;
 }
 
 const Image& Texture::Pixels() const {

@@ -42,8 +42,13 @@ TEST_F(TextureTest, AFaultyPictureFailsItsLoadByName) {
     constexpr std::size_t WIDTH_OFFSET = 16;
     std::string huge = good;
     huge[WIDTH_OFFSET + 1] = 1;
+    // The pixels lie in the chunk before the last, which is the end marker.
+    constexpr std::size_t END_MARKER_BYTES = 12;
+    std::string scratched = good;
+    scratched[good.size() - END_MARKER_BYTES - 6] ^= 0x10;
 
-    for (const std::string& bytes : {std::string(), std::string("no picture"), good.substr(0, good.size() / 2), huge}) {
+    for (const std::string& bytes : {std::string(), std::string("no picture"), good.substr(0, good.size() / 2),
+                                     good.substr(0, good.size() - 1), huge, scratched}) {
         m_content.Write("Bad.png", bytes);
         EXPECT_EQ(Assets::Load<Texture>("Bad"), nullptr);
         EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("Bad.png")));

@@ -1,8 +1,11 @@
 #include "engine/render/gl/resources.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 
 namespace Engine::Gl {
 namespace {
@@ -17,29 +20,43 @@ bool IsOpaque(std::span<const std::uint8_t> rgba) {
     return common == OPAQUE;
 }
 
-std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> rgba) {
-    std::vector<std::uint8_t> result(rgba.begin(), rgba.end());
-    for (std::size_t pixel = 0; pixel < result.size(); pixel += 4) {
+void Premultiply(std::span<const std::uint8_t> rgba, std::span<std::uint8_t> result) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
         for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
             result[channel] = static_cast<std::uint8_t>((rgba[channel] * rgba[pixel + 3] + OPAQUE / 2) / OPAQUE);
         }
+        result[pixel + 3] = rgba[pixel + 3];
     }
-    return result;
+}
+
+/// A band of rows at a time, so that a large picture never needs a second copy of itself.
+void SendPremultiplied(const Image& image) {
+    constexpr std::size_t BAND_BYTES = 256 * 1024;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t rowBytes = image.BytesPerRow();
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BAND_BYTES / rowBytes));
+    std::vector<std::uint8_t> band(std::min(image.Bytes().size(), bandRows * rowBytes));
+    for (int top = 0; top < image.Height(); top += bandRows) {
+        const int rows = std::min(bandRows, image.Height() - top);
+        const std::span<std::uint8_t> premultiplied = std::span(band).first(rows * rowBytes);
+        Premultiply(image.Bytes().subspan(top * rowBytes, premultiplied.size()), premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    }
 }
 
 void Upload(const Image& image) {
-    const auto send = [&image](GLint storage, GLenum layout, std::span<const std::uint8_t> bytes) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto send = [&image](GLint storage, GLenum layout) {
         glTexImage2D(GL_TEXTURE_2D, 0, storage, image.Width(), image.Height(), 0, layout, GL_UNSIGNED_BYTE,
-                     bytes.data());
+                     image.Bytes().data());
     };
     const bool alphaOnly = image.Format() == PixelFormat::Alpha;
     if (alphaOnly) {
-        send(GL_R8, GL_RED, image.Bytes());
+        send(GL_R8, GL_RED);
     } else if (IsOpaque(image.Bytes())) {
-        send(GL_RGBA8, GL_RGBA, image.Bytes());
+        send(GL_RGBA8, GL_RGBA);
     } else {
-        send(GL_RGBA8, GL_RGBA, Premultiplied(image.Bytes()));
+        SendPremultiplied(image);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_RED : GL_BLUE);
@@ -55,7 +72,13 @@ void Resources::Bind(const std::shared_ptr<const Texture>& texture) {
     if (!copy.Renew(texture->Revision())) {
         return;
     }
-    Upload(texture->Pixels());
+    try {
+        Upload(texture->Pixels());
+    } catch (const std::runtime_error& error) {
+        // Its file was whole when it loaded, but what it holds does not decode: it draws as nothing.
+        Log::Error("{0}: {1}", texture->Address(), error.what());
+        Upload(Image(1, 1));
+    }
     texture->ReleasePixels();
     const Texture::Sampling& sampling = texture->SamplingMode();
     // Blending two mipmap levels would double the cost of every textured pixel on a software rasteriser.

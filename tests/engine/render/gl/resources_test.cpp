@@ -1,5 +1,6 @@
 #include "engine/render/gl/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +10,33 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int PIXELS = 8;
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = ~0U;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
+    }
+    return ~crc;
+}
+
+/// Overwrites the compressed pixels of a PNG file with what no decoder takes, and mends the chunk's checksum.
+void SpoilPixels(std::vector<std::uint8_t>& file) {
+    constexpr std::string_view PIXELS_CHUNK = "IDAT";
+    const auto type = std::search(file.begin(), file.end(), PIXELS_CHUNK.begin(), PIXELS_CHUNK.end());
+    ASSERT_NE(type, file.end());
+    const std::span<std::uint8_t> lengthBytes(type - 4, 4);
+    const std::size_t length = std::size_t{lengthBytes[0]} << 24U | std::size_t{lengthBytes[1]} << 16U |
+                               std::size_t{lengthBytes[2]} << 8U | lengthBytes[3];
+    const std::span<std::uint8_t> chunk(type, 4 + length);
+    std::fill(chunk.begin() + 4 + 2, chunk.end(), 0xFF); // after the stream's two-byte header
+    const std::uint32_t crc = Crc32(chunk);
+    for (int index = 0; index < 4; ++index) {
+        chunk.data()[chunk.size() + index] = static_cast<std::uint8_t>(crc >> (24U - 8U * index));
+    }
+}
 
 Image Filled(const Color& color) {
     Image image(PIXELS, PIXELS);
@@ -23,15 +51,18 @@ class ResourcesTest : public Testing::PictureTest {
 protected:
     /// A picture from a file, as content gives them.
     std::shared_ptr<const Texture> Packed(const Color& color) const {
+        return std::make_shared<Texture>(PackedFile(color), Texture::Sampling{.mipmaps = true});
+    }
+
+    std::vector<std::uint8_t> PackedFile(const Color& color) const {
         const std::filesystem::path file = m_content.Path() / "picture.png";
         Filled(color).SavePng(file);
         std::ifstream stream(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
-        return std::make_shared<Texture>(bytes, Texture::Sampling{.mipmaps = true});
+        return {std::istreambuf_iterator<char>(stream), {}};
     }
 
     /// What a texture holds on the GPU, read through a framebuffer.
-    static Color Copied(Resources& resources, const std::shared_ptr<const Texture>& texture) {
+    static Color Copied(Resources& resources, const std::shared_ptr<const Texture>& texture, int row = 0) {
         resources.Bind(texture);
         GLint name = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
@@ -39,7 +70,7 @@ protected:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(name), 0);
         std::array<std::uint8_t, 4> pixel{};
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        glReadPixels(0, row, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
     }
@@ -65,6 +96,34 @@ TEST_F(ResourcesTest, APictureFromAFileLeavesTheGpuOnlyWhenUnseenForLongAndComes
     m_resources.Sweep();
     EXPECT_EQ(m_resources.TextureCopies(), 0);
     EXPECT_THAT(Copied(m_resources, picture), Testing::ColorNear(Colors::RED));
+}
+
+TEST_F(ResourcesTest, AClearerColourReachesTheGpuMultipliedByItsAlphaDownToTheLastRowOfATallPicture) {
+    constexpr int WIDE = 64; // a quarter of a megabyte every thousand rows
+    constexpr int TALL = 4096;
+    Image image(WIDE, TALL);
+    const std::size_t half = image.Bytes().size() / 2;
+    for (std::size_t pixel = 0; pixel < image.Bytes().size(); pixel += 4) {
+        const auto color =
+            pixel < half ? std::array<std::uint8_t, 4>{255, 128, 0, 128} : std::array<std::uint8_t, 4>{0, 255, 255, 64};
+        std::ranges::copy(color, image.Bytes().begin() + static_cast<std::ptrdiff_t>(pixel));
+    }
+    const auto texture = std::make_shared<const Texture>(image);
+
+    EXPECT_THAT(Copied(m_resources, texture, 0), Testing::ColorNear({0.5f, 0.25f, 0, 0.5f}));
+    EXPECT_THAT(Copied(m_resources, texture, TALL / 2 - 1), Testing::ColorNear({0.5f, 0.25f, 0, 0.5f}));
+    EXPECT_THAT(Copied(m_resources, texture, TALL / 2), Testing::ColorNear({0, 0.25f, 0.25f, 0.25f}));
+    EXPECT_THAT(Copied(m_resources, texture, TALL - 1), Testing::ColorNear({0, 0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(ResourcesTest, APictureWholeWhenLoadedButWhosePixelsDoNotDecodeDrawsAsNothingAndSaysSo) {
+    std::vector<std::uint8_t> file = PackedFile(Colors::RED);
+    SpoilPixels(file);
+    const auto spoilt = std::make_shared<const Texture>(file, Texture::Sampling{});
+
+    EXPECT_THAT(Copied(m_resources, spoilt), Testing::ColorNear(Colors::CLEAR));
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+    EXPECT_THAT(Copied(m_resources, Packed(Colors::RED)), Testing::ColorNear(Colors::RED));
 }
 
 TEST_F(ResourcesTest, WhatOnlyTheGpuOrTheGameKeepsStaysHoweverLongItIsUnseen) {
