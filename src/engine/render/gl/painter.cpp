@@ -118,9 +118,8 @@ void Painter::Draw(const DrawList::FlatDraw& draw) {
         {"TEXTURED", style.texture != nullptr},
         {"FIELD", style.texture && style.distanceField},
         {"CLIPPED", style.clipped},
-        {"FOG", style.fog && m_view.atmosphere.fog.enabled},
     });
-    SetSceneUniforms(program, style.additive);
+    SetSceneUniforms(program, style.additive, style.fog);
     if (style.texture) {
         m_resources.Bind(style.texture);
     }
@@ -173,14 +172,13 @@ void Painter::DrawPass(const DrawList::MeshDraw& draw, Pass pass) {
         {"OUTLINE", outline},
         {"TOON", toon},
         {"TEXTURED", textured},
-        {"BLENDED", blended},
         {"HOLES", ditherAlpha < 1 || cutoff > 0},
-        {"FOG", surface.fog && m_view.atmosphere.fog.enabled},
     });
 
     Color color = outline ? surface.outlineColor : surface.color;
     color.a *= blended ? std::min(surface.alpha, 1.0f) : 1;
-    SetSceneUniforms(program, surface.blend == Blend::Additive);
+    SetSceneUniforms(program, surface.blend == Blend::Additive, surface.fog);
+    program.Set("uBlended", blended ? 1 : 0);
     program.Set("uToWorld", draw.pose->toWorld);
     program.Set("uEye", m_view.eye);
     program.Set("uColor", color);
@@ -198,10 +196,12 @@ void Painter::DrawPass(const DrawList::MeshDraw& draw, Pass pass) {
     DrawTriangles(draw.subMesh.firstIndex, draw.subMesh.indexCount);
 }
 
-void Painter::SetSceneUniforms(Program& program, bool additive) const {
+void Painter::SetSceneUniforms(Program& program, bool additive, bool fogged) const {
     const Fog& fog = m_view.atmosphere.fog;
     program.Set("uViewProjection", m_view.viewProjection);
-    program.Set("uFog", Vector2(-fog.start, 1) / std::max(fog.end - fog.start, LEAST_FOG_DEPTH));
+    // Where there is to be no fog, none gathers with distance.
+    program.Set("uFog", fogged && fog.enabled ? Vector2(-fog.start, 1) / std::max(fog.end - fog.start, LEAST_FOG_DEPTH)
+                                              : Vector2(0));
     program.Set("uFogColor", fog.color);
     program.Set("uCoverage", additive ? 0.0f : 1.0f);
 }

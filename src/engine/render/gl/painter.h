@@ -32,7 +32,7 @@ private:
     void Draw(const DrawList::MeshDraw& draw);
     void BindPose(const MeshPose& pose);
     void DrawPass(const DrawList::MeshDraw& draw, Pass pass);
-    void SetSceneUniforms(Program& program, bool additive) const;
+    void SetSceneUniforms(Program& program, bool additive, bool fogged) const;
     void SetToonUniforms(Program& program, const Surface& surface) const;
 
     Resources& m_resources;

@@ -40,7 +40,9 @@ private:
 };
 
 /// The variants of one source, each compiled when it is first wanted. A software rasteriser runs both sides of every
-/// branch, so what a surface does not need is left out by the preprocessor.
+/// branch, so what a surface does not need is left out by the preprocessor. But each variant holds about a megabyte in
+/// such a driver for as long as the context lives, so what costs a pixel only a few operations (fog, blending) is
+/// chosen by a uniform instead.
 class ProgramFamily {
 public:
     struct Feature {

@@ -26,9 +26,7 @@ void Project(vec3 world) {
 #else
 void Emit(vec4 color) {
     float coverage = color.a * uCoverage;
-#if FOG
     color.rgb = mix(color.rgb, uFogColor.rgb * coverage, clamp(vFog, 0.0, 1.0));
-#endif
     fragment = vec4(color.rgb, coverage);
 }
 #endif
@@ -106,6 +104,7 @@ uniform vec2 uShadeEdge;
 uniform float uRim;
 uniform float uAlpha;
 uniform float uCutoff;
+uniform bool uBlended;
 
 float Bayer2(vec2 cell) {
     cell = mod(floor(cell), 2.0);
@@ -141,11 +140,8 @@ void main() {
 #if TOON
     color.rgb = Toon(color.rgb);
 #endif
-#if BLENDED
-    Emit(vec4(color.rgb * color.a, color.a));
-#else
-    Emit(vec4(color.rgb, 1.0));
-#endif
+    float alpha = uBlended ? color.a : 1.0;
+    Emit(vec4(color.rgb * alpha, alpha));
 }
 #endif
 )";
