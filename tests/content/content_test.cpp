@@ -15,6 +15,9 @@
 #include "devtools/debug_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/desktop_system.h"
+#include "engine/render/gltf/document.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object_tree_reader.h"
 #include "engine/scene/prefab.h"
@@ -108,6 +111,36 @@ TEST_F(ContentTest, EverySceneLoads) {
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+// A load only checks a picture's chunks; its pixels are first decoded when it is drawn.
+TEST_F(ContentTest, EveryPictureDecodes) {
+    int pictures = 0;
+    const auto decodes = [&pictures](std::span<const std::uint8_t> file, const std::filesystem::path& name) {
+        ++pictures;
+        try {
+            static_cast<void>(Engine::Image::Decode(file));
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::BundledContentFolder())) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".png" && path.extension() != ".glb") {
+            continue;
+        }
+        std::ifstream stream(path, std::ios::binary);
+        const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(stream), {}};
+        if (path.extension() == ".png") {
+            decodes(file, path);
+            continue;
+        }
+        const Engine::Gltf::Document model(file, path.parent_path());
+        for (int image = 0; image < std::ssize(model.Model().images); ++image) {
+            decodes(model.ImageFile(image), path);
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(ContentTest, EveryScenarioIsListedAndConvertsRowForRow) {

@@ -26,8 +26,9 @@ public:
 
     /// Reads a PNG or JPEG file's bytes as RGBA. Throws std::runtime_error when they are malformed or cut off.
     static Image Decode(std::span<const std::uint8_t> file);
-    /// The width and height of a picture file, which it checks as Decode would, but without holding its pixels: a PNG
-    /// by the checksums of its chunks. Throws std::runtime_error when the file is malformed or cut off.
+    /// The width and height of a picture file, without decoding its pixels. A PNG is checked for its signature, header
+    /// and chunks, each by its checksum, a JPEG by decoding it. Throws std::runtime_error when the file is malformed or
+    /// cut off; a PNG that passes may still fail to decode.
     static glm::ivec2 Check(std::span<const std::uint8_t> file);
 
     int Width() const { return m_width; }

@@ -23,13 +23,15 @@ public:
 
     explicit Texture(Image image) : Texture(std::move(image), Sampling{}) {}
     Texture(Image image, Sampling sampling) : m_image(std::move(image)), m_sampling(sampling) {}
-    /// From a picture file, which it keeps in place of the far larger pixels. Throws when the file is malformed.
+    /// From a picture file, which it keeps in place of the far larger pixels. Throws when `Image::Check` finds the file
+    /// malformed.
     Texture(std::span<const std::uint8_t> file, Sampling sampling);
 
     int Width() const { return m_image ? m_image->Width() : m_fileWidth; }
     int Height() const { return m_image ? m_image->Height() : m_fileHeight; }
     const Sampling& SamplingMode() const { return m_sampling; }
-    /// Those of a file are decoded now if need be, and are good until `ReleasePixels`.
+    /// Those of a file are decoded now if need be, and are good until `ReleasePixels`. Throws std::runtime_error when
+    /// a file that looked whole does not decode.
     const Image& Pixels() const;
     /// Frees them, if they can be decoded again.
     void ReleasePixels() const;

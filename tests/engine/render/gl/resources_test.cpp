@@ -22,20 +22,25 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
     return ~crc;
 }
 
-/// Overwrites the compressed pixels of a PNG file with what no decoder takes, and mends the chunk's checksum.
-void SpoilPixels(std::vector<std::uint8_t>& file) {
+/// Overwrites the compressed pixels of a PNG file with what no decoder takes, and mends the chunk's checksum. False
+/// when the file has no pixels to spoil.
+bool SpoilPixels(std::vector<std::uint8_t>& file) {
     constexpr std::string_view PIXELS_CHUNK = "IDAT";
     const auto type = std::search(file.begin(), file.end(), PIXELS_CHUNK.begin(), PIXELS_CHUNK.end());
-    ASSERT_NE(type, file.end());
+    if (type == file.end() || type - file.begin() < 4) {
+        return false;
+    }
     const std::span<std::uint8_t> lengthBytes(type - 4, 4);
     const std::size_t length = std::size_t{lengthBytes[0]} << 24U | std::size_t{lengthBytes[1]} << 16U |
                                std::size_t{lengthBytes[2]} << 8U | lengthBytes[3];
-    const std::span<std::uint8_t> chunk(type, 4 + length);
-    std::fill(chunk.begin() + 4 + 2, chunk.end(), 0xFF); // after the stream's two-byte header
-    const std::uint32_t crc = Crc32(chunk);
-    for (int index = 0; index < 4; ++index) {
-        chunk.data()[chunk.size() + index] = static_cast<std::uint8_t>(crc >> (24U - 8U * index));
+    const std::span<std::uint8_t> chunk(type, 4 + length + 4); // type, data and checksum
+    const std::span<std::uint8_t> checked = chunk.first(4 + length);
+    std::fill(checked.begin() + 4 + 2, checked.end(), 0xFF); // after the stream's two-byte header
+    const std::uint32_t crc = Crc32(checked);
+    for (std::size_t index = 0; index < 4; ++index) {
+        chunk[checked.size() + index] = static_cast<std::uint8_t>(crc >> (24U - 8U * index));
     }
+    return true;
 }
 
 Image Filled(const Color& color) {
@@ -99,14 +104,15 @@ TEST_F(ResourcesTest, APictureFromAFileLeavesTheGpuOnlyWhenUnseenForLongAndComes
 }
 
 TEST_F(ResourcesTest, AClearerColourReachesTheGpuMultipliedByItsAlphaDownToTheLastRowOfATallPicture) {
-    constexpr int WIDE = 64; // a quarter of a megabyte every thousand rows
-    constexpr int TALL = 4096;
+    constexpr int WIDE = 64;   // a quarter of a megabyte every thousand rows
+    constexpr int TALL = 4097; // so that the last band is a single row
     Image image(WIDE, TALL);
-    const std::size_t half = image.Bytes().size() / 2;
-    for (std::size_t pixel = 0; pixel < image.Bytes().size(); pixel += 4) {
-        const auto color =
-            pixel < half ? std::array<std::uint8_t, 4>{255, 128, 0, 128} : std::array<std::uint8_t, 4>{0, 255, 255, 64};
-        std::ranges::copy(color, image.Bytes().begin() + static_cast<std::ptrdiff_t>(pixel));
+    for (int row = 0; row < TALL; ++row) {
+        const auto color = row < TALL / 2 ? std::array<std::uint8_t, 4>{255, 128, 0, 128}
+                                          : std::array<std::uint8_t, 4>{0, 255, 255, 64};
+        for (int column = 0; column < WIDE; ++column) {
+            std::ranges::copy(color, image.Bytes().begin() + (static_cast<std::ptrdiff_t>(row) * WIDE + column) * 4);
+        }
     }
     const auto texture = std::make_shared<const Texture>(image);
 
@@ -118,7 +124,7 @@ TEST_F(ResourcesTest, AClearerColourReachesTheGpuMultipliedByItsAlphaDownToTheLa
 
 TEST_F(ResourcesTest, APictureWholeWhenLoadedButWhosePixelsDoNotDecodeDrawsAsNothingAndSaysSo) {
     std::vector<std::uint8_t> file = PackedFile(Colors::RED);
-    SpoilPixels(file);
+    ASSERT_TRUE(SpoilPixels(file));
     const auto spoilt = std::make_shared<const Texture>(file, Texture::Sampling{});
 
     EXPECT_THAT(Copied(m_resources, spoilt), Testing::ColorNear(Colors::CLEAR));
