@@ -7,15 +7,6 @@
 #include "engine/scene/prefab.h"
 
 namespace Halvern {
-namespace {
-
-/// Who is seen to speak a line of that speaker.
-CharaID SpeakerOnStage(CharaID id) {
-    return GameDefine::NamedCharaID(GameDefine::ConvertSpecialToNormal(id));
-}
-
-} // namespace
-
 ENGINE_COMPONENT(CharactersManager);
 
 void CharactersManager::Data::Describe(Engine::Fields& fields) {
@@ -107,7 +98,7 @@ void CharactersManager::ApplyFirstFadeSettings(const std::vector<CharaID>& initi
 void CharactersManager::SetupInitialTalkCharaForcus(const std::vector<CharaID>& initialTalkers) {
     m_lastVoiceCharas.clear();
     for (const CharaID talker : initialTalkers) {
-        if (const Ref<AdvChara> chara = GetChara(SpeakerOnStage(talker))) {
+        if (const Ref<AdvChara> chara = GetChara(GameDefine::SpeakerOnStage(talker))) {
             chara->OnPlayVoice();
             CheckLastSpeakRecords(chara->ID());
             m_lastVoiceCharas.push_back(chara->ID());
@@ -116,7 +107,7 @@ void CharactersManager::SetupInitialTalkCharaForcus(const std::vector<CharaID>& 
 }
 
 void CharactersManager::OnPlayVoice(CharaID chara) {
-    const CharaID speaker = SpeakerOnStage(chara);
+    const CharaID speaker = GameDefine::SpeakerOnStage(chara);
     if (!m_isLimitAnimatableChara || IsCurrentChara(speaker)) {
         return;
     }

@@ -6,14 +6,10 @@
 #include "data/game_data.h"
 #include "devtools/debug_manager.h"
 #include "engine/base/clock.h"
-#include "engine/render/quality.h"
 
 namespace Halvern {
 
 ENGINE_COMPONENT(DebugUIOptions);
-ENGINE_COMPONENT(DebugUIMSAA);
-ENGINE_COMPONENT(DebugUIResolution);
-ENGINE_DATA_ASSET(DebugSettings);
 
 void DebugUIOptions::Describe(Engine::Fields& fields) {
     fields("_toggleFps", _toggleFps)("_toggleMemory", _toggleMemory)("_toggleLog", _toggleLog);
@@ -89,34 +85,6 @@ void DebugUIOptions::OnPressesLeft(int presses) {
         _clearPressedCount.SetValue(PRESSES_TO_CLEAR);
         PlayAreaManager::Instance()->ClearAllAchievements();
     });
-}
-
-void DebugUIMSAA::Describe(Engine::Fields& fields) {
-    DebugQualityPanel::Describe(fields);
-    fields("m_msaaLevels", m_values);
-}
-
-void DebugUIMSAA::OnSelectToggle(size_t index) {
-    Log::Info("Selected MSAA Toggle! index = {0}, level = {1}", index, m_values.at(index));
-    Engine::Quality::SetAntiAliasing(m_values.at(index));
-}
-
-int DebugUIMSAA::CurrentValue() const {
-    return Engine::Quality::AntiAliasing();
-}
-
-void DebugUIResolution::Describe(Engine::Fields& fields) {
-    DebugQualityPanel::Describe(fields);
-    fields("m_resolutions", m_values);
-}
-
-void DebugUIResolution::OnSelectToggle(size_t index) {
-    Log::Info("Selected Resolution Toggle! index = {0}, resolution = {1}", index, m_values.at(index));
-    Engine::Quality::SetRenderScale(m_values.at(index));
-}
-
-float DebugUIResolution::CurrentValue() const {
-    return Engine::Quality::RenderScale();
 }
 
 } // namespace Halvern

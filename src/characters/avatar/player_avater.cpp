@@ -2,6 +2,7 @@
 
 #include "characters/avatar/avater_vanish_effect.h"
 #include "core/input/game_input_manager.h"
+#include "core/platform/head_object.h"
 #include "core/platform/play_area_manager.h"
 
 namespace Halvern {

@@ -63,7 +63,4 @@ private:
     HandType m_latchedStick = HandType::None;
 };
 
-/// The pad. It adds nothing to the base, and this edition never makes one.
-class SwitchModule final : public BaseModule {};
-
 } // namespace Halvern::DeviceModule

@@ -7,6 +7,7 @@
 #include "core/app/requester_set.h"
 #include "core/platform/base_vr_platform.h"
 #include "core/platform/hand_object.h"
+#include "core/platform/head_object.h"
 #include "core/platform/tracking_object_components.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/prefab.h"

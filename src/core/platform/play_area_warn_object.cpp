@@ -10,23 +10,7 @@ constexpr float MAX_PITCH_DEGREES = 25;
 
 } // namespace
 
-ENGINE_COMPONENT(ProgressBarSpriteSet);
 ENGINE_COMPONENT(PlayAreaWarnObject);
-
-void ProgressBarSpriteSet::Describe(Engine::Fields& fields) {
-    fields("_backSprite", _backSprite)("_frontSprite", _frontSprite)("_stretchMode", _stretchMode);
-}
-
-void ProgressBarSpriteSet::SetVisible(bool isVisible) {
-    _backSprite->SetEnabled(isVisible);
-    _frontSprite->SetEnabled(isVisible);
-}
-
-void ProgressBarSpriteSet::SetValue(float percentage) {
-    const Vector2 share(_stretchMode == StretchModes::Horizontal ? percentage : 1,
-                        _stretchMode == StretchModes::Vertical ? percentage : 1);
-    _frontSprite->SetSize(MaxSize() * share);
-}
 
 void PlayAreaWarnObject::Describe(Engine::Fields& fields) {
     fields("_textTitle", _textTitle)("_textDespriction", _textDespriction);

@@ -2,29 +2,11 @@
 
 #include <string>
 
-#include "engine/render/sprite_renderer.h"
+#include "core/platform/progress_bar_sprite_set.h"
 #include "engine/text/world_label.h"
 #include "foundation/engine_types.h"
 
 namespace Halvern {
-
-/// A bar made of two sprites, of which the front one grows over the back one.
-class ProgressBarSpriteSet : public Engine::Component {
-public:
-    ENGINE_NESTED_ENUM(StretchModes, Horizontal, Vertical);
-
-    void Describe(Engine::Fields& fields) override;
-
-    void SetVisible(bool isVisible);
-    /// From 0 to 1.
-    void SetValue(float percentage);
-    Vector2 MaxSize() const { return _backSprite->Size(); }
-
-private:
-    Ref<Engine::SpriteRenderer> _backSprite;
-    Ref<Engine::SpriteRenderer> _frontSprite;
-    StretchModes _stretchMode = StretchModes::Horizontal;
-};
 
 /// The warning for a player who has left the play area: two texts and a bar in front of the head, and a tint over the
 /// screen where there is a fade manager. It starts hidden.

@@ -3,7 +3,6 @@
 namespace Halvern {
 
 ENGINE_COMPONENT(TrackingObjectComponents);
-ENGINE_COMPONENT(HeadObject);
 
 void TrackingObjectComponents::Describe(Engine::Fields& fields) {
     fields("eyeCameraComponent", eyeCameraComponent)("uiCameraComponent", uiCameraComponent);

@@ -130,6 +130,12 @@ constexpr Id ConvertSpecialToNormal(Id id) {
     return number < CHARA_SPECIAL_ADJUSTMENT ? id : static_cast<Id>(number - CHARA_SPECIAL_ADJUSTMENT);
 }
 
+/// Who is seen to speak a line of that speaker: a group's id and a not yet named speaker's id read as the named
+/// character's.
+constexpr CharaID SpeakerOnStage(CharaID id) {
+    return NamedCharaID(ConvertSpecialToNormal(id));
+}
+
 } // namespace Halvern::GameDefine
 
 namespace Halvern {

@@ -5,6 +5,7 @@
 #include "core/app/fade_manager.h"
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"
+#include "core/input/laser/game_input_helper.h"
 #include "core/input/laser/laser_pointer_event_data.h"
 #include "core/platform/phone/dummy_hand_mover.h"
 #include "core/platform/phone/vr_platform_none.h"

@@ -1,6 +1,6 @@
 #include "ingame/menu/menu_platform.h"
 
-#include "core/input/laser/laser_controller.h"
+#include "core/input/laser/game_input_helper.h"
 #include "core/input/laser/laser_pointer_event_data.h"
 #include "core/platform/phone/vr_platform_none.h"
 #include "engine/ui/button.h"

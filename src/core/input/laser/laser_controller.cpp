@@ -8,14 +8,6 @@ namespace {
 /// The beam stops this short of what it hits, so that its tip is not drawn into it.
 constexpr float TIP_GAP = 0.01f;
 
-struct Pulse {
-    float seconds;
-    float power;
-};
-
-constexpr Pulse FOCUS_PULSE{0.05f, 0.2f};
-constexpr Pulse PRESS_PULSE{0.1f, 0.6f};
-
 } // namespace
 
 ENGINE_COMPONENT(LaserController);
@@ -82,20 +74,6 @@ void LaserController::UpdateLaserVisible() {
     if (cursorModel) {
         cursorModel->SetActive(FlagVisibleLaser() && _isPointered);
     }
-}
-
-void GameInputHelper::VibrateLaser(const Ref<LaserController>& laser, float length, float power) {
-    if (laser) {
-        laser->Vibrate(length, power);
-    }
-}
-
-void GameInputHelper::VibrateLaserForFocus(const Ref<LaserController>& laser) {
-    VibrateLaser(laser, FOCUS_PULSE.seconds, FOCUS_PULSE.power);
-}
-
-void GameInputHelper::VibrateLaserForPress(const Ref<LaserController>& laser) {
-    VibrateLaser(laser, PRESS_PULSE.seconds, PRESS_PULSE.power);
 }
 
 } // namespace Halvern
