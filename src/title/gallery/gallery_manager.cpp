@@ -5,6 +5,7 @@
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "foundation/color_define.h"
+#include "title/gallery/gallery_tutorial_notify.h"
 #include "title/gallery/menu/gallery_main_menu.h"
 #include "title/gallery/menu/gallery_menu_caller.h"
 
@@ -14,30 +15,12 @@ namespace {
 constexpr float MENU_DELAY_SECONDS = 0.5f;
 constexpr float ACHIEVEMENT_DELAY_SECONDS = 1;
 
-void UnlockAchievement() {
-    PlayAreaManager::Instance()->UnlockAchievement(AchievementDefine::Keys::ACH_VELTRIS_OPEN_GALLERY);
-}
-
 } // namespace
 
-ENGINE_COMPONENT(GalleryTutorialNotify);
 ENGINE_COMPONENT(GalleryManager);
-ENGINE_COMPONENT(GalleryTestInput);
 
-void GalleryTutorialNotify::Describe(Engine::Fields& fields) {
-    SubMenuBase::Describe(fields);
-    fields("_theButton", _theButton)("_menuCaller", _menuCaller)("_mainmenu", _mainmenu);
-}
-
-void GalleryTutorialNotify::SubmenuStart() {
-    _theButton->AcceptedForcusObservable().Subscribe(*this, [this] { PlaySe(&ISoundableMenu::PlaySeSelect); });
-}
-
-void GalleryTutorialNotify::OnCloseMenu() {
-    UnlockAchievement();
-    GameData::Instance()->SetFlag(GameFlags::GalleryTutorialOpened, true);
-    _menuCaller->SetEnableMenuOpen(true);
-    _mainmenu->OpenMenu(GalleryMenuMode::Home);
+void UnlockGalleryAchievement() {
+    PlayAreaManager::Instance()->UnlockAchievement(AchievementDefine::Keys::ACH_VELTRIS_OPEN_GALLERY);
 }
 
 void GalleryManager::Describe(Engine::Fields& fields) {
@@ -54,7 +37,7 @@ void GalleryManager::Start() {
     _menuCaller->SetEnableMenuOpen(hasReadTutorial);
     if (hasReadTutorial) {
         Engine::AfterSeconds(*this, MENU_DELAY_SECONDS, [this] { _mainmenu->OpenMenu(GalleryMenuMode::Home); });
-        Engine::AfterSeconds(*this, ACHIEVEMENT_DELAY_SECONDS, UnlockAchievement);
+        Engine::AfterSeconds(*this, ACHIEVEMENT_DELAY_SECONDS, UnlockGalleryAchievement);
     }
     // A stage chosen on the way out would fade the view back in.
     master.OnBeforeExitFade().Subscribe(*this, [this] { _menuCaller->SetEnableMenuOpen(false); });

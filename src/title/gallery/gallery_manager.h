@@ -1,26 +1,12 @@
 #pragma once
 
-#include "ingame/menu/sub_menu_base.h"
+#include "foundation/engine_types.h"
 
 namespace Halvern {
 
+class GalleryTutorialNotify;
 class UIGalleryMainMenu;
 class UIGalleryMenuCaller;
-
-/// The panel that explains the gallery on the first visit. Its button is bound to `SetVisible(false)`, which records
-/// that it has been read and opens the menu.
-class GalleryTutorialNotify : public SubMenuBase {
-public:
-    void Describe(Engine::Fields& fields) override;
-
-private:
-    void SubmenuStart() override;
-    void OnCloseMenu() override;
-
-    Ref<MenuButtonFloater> _theButton;
-    Ref<UIGalleryMenuCaller> _menuCaller;
-    Ref<UIGalleryMainMenu> _mainmenu;
-};
 
 /// Opens a visit to the gallery, in whose scene it lives: with the music, and with the tutorial or else the menu.
 class GalleryManager : public Engine::Component {
@@ -35,7 +21,7 @@ private:
     Ref<UIGalleryMainMenu> _mainmenu;
 };
 
-/// Reads no input; scenes may name it.
-class GalleryTestInput : public Engine::Component {};
+/// The achievement of a visit to the gallery.
+void UnlockGalleryAchievement();
 
 } // namespace Halvern
