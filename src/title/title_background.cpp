@@ -13,7 +13,6 @@ namespace Halvern {
 
 ENGINE_COMPONENT(TitleBackgroundLoader);
 ENGINE_COMPONENT(TitleBackground);
-ENGINE_COMPONENT(AnimationEndScript);
 
 void TitleBackgroundLoader::TitleBackParam::Describe(Engine::Fields& fields) {
     fields("TargetFlag", TargetFlag)("FlagEquals", FlagEquals)("SceneToLoad", SceneToLoad);

@@ -6,7 +6,6 @@
 
 namespace Engine {
 class Director;
-class VideoPlayer;
 } // namespace Engine
 
 namespace Halvern {
@@ -68,27 +67,6 @@ private:
     Subject<> _subjectStartTimeline;
     Subject<> _subjectCompleteTimeline;
     Subject<> _subjectForwardCommand;
-};
-
-/// Prepares a cut-scene's video, and holds the timeline until that is done. From then on the video pauses and stops
-/// with the timeline. A video that cannot be opened is logged, and the timeline plays without it.
-class VideoPreloader : public Engine::Component {
-public:
-    void Describe(Engine::Fields& fields) override;
-
-    void StartPrepareVideo() const;
-    void OnStartTimeline();
-    void OnEndPrepareVideo();
-
-private:
-    void Start() override;
-
-    void FollowTimeline();
-
-    Ref<AdvCutScene> _cutScene;
-    Ref<Engine::VideoPlayer> _videoPlayer;
-
-    bool m_isVideoHeld = false;
 };
 
 } // namespace Halvern
