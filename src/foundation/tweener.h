@@ -15,7 +15,8 @@ namespace Halvern {
 ///
 /// Its owner creates it once, steps it every frame and reuses it run after run. End actions belong to the
 /// tweener, not to a run: those of a run that was restarted before its end run when the new one ends. An action
-/// may start, extend or dispose of the tweener that runs it.
+/// may start, extend or dispose of the tweener that runs it; disposing also drops the actions of its own batch that
+/// have not run yet. Each action runs at most once.
 template <class T>
 class Tweener {
 public:
@@ -72,10 +73,12 @@ public:
         }
     }
 
-    /// Ends the run where it stands and drops the queued end actions without running them.
+    /// Ends the run where it stands and drops the queued end actions without running them, those still waiting
+    /// behind a running action included.
     void Dispose() {
         m_isActive = false;
         m_onTweenEndActions.clear();
+        ++m_disposals;
     }
 
     bool IsActive() const { return m_isActive; }
@@ -104,8 +107,12 @@ private:
         // The actions leave the queue before they run, so that they can queue others or end another run. The two
         // lists trade places, which keeps their storage.
         std::vector<EndAction> due = std::exchange(m_onTweenEndActions, std::exchange(m_spareActions, {}));
+        const unsigned disposalsBefore = m_disposals;
         for (const EndAction& action : due) {
             action();
+            if (m_disposals != disposalsBefore) {
+                break;
+            }
         }
         due.clear();
         m_spareActions = std::move(due);
@@ -119,6 +126,8 @@ private:
     T m_target;
     Timer m_timer;
     bool m_isActive = false;
+    // Counts the calls of Dispose, so that a batch of end actions sees one made by any of its actions.
+    unsigned m_disposals = 0;
 };
 
 } // namespace Halvern

@@ -49,7 +49,7 @@ TEST(Tweener, ActionsWaitForWhicheverRunEndsNext) {
     EXPECT_EQ(calls, "old new queued");
 }
 
-TEST(Tweener, AnActionMayDisposeOrEndAnotherRunAndEachStillRunsOnce) {
+TEST(Tweener, AnActionThatDisposesDropsTheRestOfItsBatchAndEachRunsAtMostOnce) {
     Tweener<float> tweener;
     std::string calls;
     tweener.Start(0, 1, 1, [&] {
@@ -59,8 +59,13 @@ TEST(Tweener, AnActionMayDisposeOrEndAnotherRunAndEachStillRunsOnce) {
     });
     tweener.AddAction([&] { calls += "c"; });
     tweener.Update(1);
-    EXPECT_EQ(calls, "abc");
+    EXPECT_EQ(calls, "ab");
     EXPECT_EQ(tweener.CurrentValue(), 7);
+
+    tweener.Start(0, 1, 1, [&] { calls += "d"; });
+    tweener.Update(1);
+    tweener.Start(0, 1, 0);
+    EXPECT_EQ(calls, "abd");
 }
 
 TEST(Tweener, DisposeLeavesTheValueAndDropsTheActions) {
