@@ -40,11 +40,13 @@ TEST_F(SmallComponents, ANarrowScreenWidensTheFieldOfView) {
     EXPECT_EQ(Find<Engine::Camera>()->FieldOfView(), 30);
 }
 
-TEST_F(SmallComponents, ATallScreenKeepsTheWidthOfAWideView) {
+TEST_F(SmallComponents, ATallScreenWidensAWideViewInProportionAndOnlyTheCameraStopsItShortOf180Degrees) {
     LoadScene("- {name: Eye, components: {Camera: {m_fieldOfView: 60}, AspectRatioScript: {}}}");
     Engine::Screen::Resize(1080, 2160);
     Step();
-    EXPECT_NEAR(Find<Engine::Camera>()->FieldOfView(), 128.06, 0.01);
+    const Ref<Engine::Camera> camera = Find<Engine::Camera>();
+    EXPECT_NEAR(camera->FieldOfView(), 60 * 3.5556, 0.01);
+    EXPECT_FLOAT_EQ(camera->ViewSizeAt(1).y, 2 * std::tan(glm::radians(179.0f / 2)));
 }
 
 TEST_F(SmallComponents, ObjectsSwitchThemselvesOffAtTheirMoment) {

@@ -24,7 +24,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Vertical, in degrees.
+    /// Vertical, in degrees, as set; drawing and the conversions keep it between 0.01 and 179.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
     float NearClip() const { return m_nearClip; }

@@ -14,18 +14,6 @@ ENGINE_COMPONENT(DisableOnStart);
 ENGINE_COMPONENT(VRUIMovement);
 ENGINE_COMPONENT(VRDebugInput);
 
-namespace {
-
-/// Widening in proportion reaches 180 degrees on a tall screen, where everything shrinks to a dot. So beyond a point
-/// the view grows only as far as it must to keep its width.
-float Widened(float degrees, float factor) {
-    constexpr float WIDEST_IN_PROPORTION_DEGREES = 120.0f;
-    const float sameWidth = 2.0f * glm::degrees(std::atan(std::tan(glm::radians(degrees / 2.0f)) * factor));
-    return std::min(degrees * factor, std::max(sameWidth, WIDEST_IN_PROPORTION_DEGREES));
-}
-
-} // namespace
-
 void AspectRatioScript::Describe(Engine::Fields& fields) {
     fields("BaseAspectWidth", BaseAspectWidth)("BaseAspectHeight", BaseAspectHeight);
 }
@@ -38,7 +26,8 @@ void AspectRatioScript::Awake() {
 void AspectRatioScript::Update() {
     const float baseAspect = static_cast<float>(BaseAspectHeight) / static_cast<float>(BaseAspectWidth);
     const float aspect = Engine::Screen::Size().y / Engine::Screen::Size().x;
-    m_camera->SetFieldOfView(baseAspect < aspect ? Widened(m_fov, aspect / baseAspect) : m_fov);
+    // A very tall screen asks for 180 degrees or more; the camera itself draws no wider than it can.
+    m_camera->SetFieldOfView(baseAspect < aspect ? m_fov * aspect / baseAspect : m_fov);
 }
 
 void DisableOnStart::SetActive(bool isActive) {
