@@ -3,6 +3,7 @@
 #include "data/save/compression.h"
 #include "data/save/config_save.h"
 #include "data/save/crypt.h"
+#include "data/save/file_io_manager.h"
 #include "data/save/file_path_util.h"
 #include "data/save/game_file_save.h"
 #include "data/save/system_save.h"
@@ -126,6 +127,14 @@ TEST(FilePaths, AreJoinedAndTakenApart) {
     EXPECT_EQ(RemoveDirectory("a/b/c", "a"), "b/c");
     EXPECT_FALSE(IsUnderDirectory("ab/c", "a"));
     EXPECT_EQ(EncodeUrl(ToStreamingAssetsUrl("/a b/é")), "file:///a%20b/%C3%A9");
+}
+
+class FileKeyTest : public Testing::WorldTest {};
+
+TEST_F(FileKeyTest, AManagerPlacedWithoutAKeyCiphersWithTheGamesOwn) {
+    LoadScene("- {name: Files, components: {FileIOManager: {}}}");
+    EXPECT_THAT(Engine::Scenes::Find<FileIOManager>()->Encode(Letters("abc")),
+                ElementsAre(3 ^ 'V', 0, 0, 0, 2 ^ 'e', 'a' ^ 'L', 'b' ^ 'i', 'c' ^ 'm'));
 }
 
 class RecordTest : public Testing::WorldTest {

@@ -12,9 +12,13 @@ class PlatformInputModule;
 } // namespace DeviceModule
 
 /// The file layer of GameData, on the storage of the device module. Without a module no file exists and no write
-/// succeeds. The scene sets `cryptKey`; files written with one key cannot be read with another.
+/// succeeds. A scene may set `cryptKey`, which is `DEFAULT_CRYPT_KEY` otherwise; files written with one key cannot be
+/// read with another.
 class FileIOManager : public FileIOManagerBase {
 public:
+    /// The key of every save file the game has written.
+    static constexpr std::string_view DEFAULT_CRYPT_KEY = "VobreLimuNatsKeq";
+
     void Describe(Engine::Fields& fields) override { fields("cryptKey", m_cryptKey); }
 
     Bytes CryptKeyBytes() const { return {m_cryptKey.begin(), m_cryptKey.end()}; }
@@ -48,7 +52,7 @@ private:
     /// Null while there is no module.
     DeviceModule::IDeviceModule* Storage();
 
-    std::string m_cryptKey;
+    std::string m_cryptKey{DEFAULT_CRYPT_KEY};
     /// Kept, because at quit a record is written after the managers have given up their instances.
     Ref<DeviceModule::PlatformInputModule> m_device;
 };
