@@ -171,5 +171,20 @@ TEST_F(SavingInTheGame, TheSystemRecordIsWrittenAtQuitAndWhenPlayIsLeft) {
     EXPECT_EQ(LocalData::Instance()->NextScenarioID(), -1);
 }
 
+TEST_F(SavingInTheGame, AConfigInALanguageNotOfferedIsShownInEnglishAndLeftAsItIsUntilChanged) {
+    constexpr auto GERMAN = static_cast<Languages>(2);
+    Boot();
+    GameData::Instance()->ConfigData().Language.SetValue(GERMAN);
+    ASSERT_TRUE(GameData::Instance()->SaveConfigData());
+    const fs::path configFile = GameData::Instance()->ConfigData().Path();
+    const Bytes stored = Engine::Files::Read(configFile);
+
+    Boot();
+    EXPECT_EQ(GameData::Instance()->ConfigData().Language.Value(), Languages::English);
+    Play("wait 1");
+    Launch();
+    EXPECT_EQ(Engine::Files::Read(configFile), stored);
+}
+
 } // namespace
 } // namespace Halvern
