@@ -101,7 +101,7 @@ TEST_F(TablesTest, AScenariosTablesAreFoundByItsId) {
 TEST_F(TablesTest, ScenariosAreNamedAfterTheirChapters) {
     m_content.Write("General/ScenarioList.yaml", R"(
 type: ScenarioListData
-InfoList: [{Index: 11000}, {Index: 45000}, {Index: 92040}, {Index: 93230}, {Index: 91005},
+InfoList: [{Index: 11000}, {Index: 45000}, {Index: 92040}, {Index: 92070}, {Index: 93120}, {Index: 93230}, {Index: 91005},
            {Index: 12000, ChapterNumber: 7}, {Index: 46000, ChapterNumber: 8}, {Index: 11000, ChapterNumber: 9}]
 )");
     StartManagers();
@@ -109,8 +109,9 @@ InfoList: [{Index: 11000}, {Index: 45000}, {Index: 92040}, {Index: 93230}, {Inde
     const std::tuple<int, std::string, std::string> CASES[] = {
         {11000, "ChapterName.1.1", "Chapter 1"},        {12000, "ChapterName.1.7", "Chapter 7"},
         {45000, "ChapterName.3.2", "Side Story B"},     {46000, "ChapterName.3.8", "Side Story "},
-        {92040, "ChapterNameUnknown", "Re: Chapter 6"}, {93230, "ChapterName.2.3", "Re: Chapter 3"},
-        {91005, "ChapterNameUnknown", "???"},
+        {92040, "ChapterNameUnknown", "Re: Chapter 6"}, {92070, "ChapterNameUnknown", "Extra"},
+        {93120, "ChapterName.1.2", "Extra"},            {93230, "ChapterName.2.3", "Extra"},
+        {91005, "ChapterNameUnknown", "Extra"},
     };
     for (const auto& [id, key, number] : CASES) {
         EXPECT_EQ(ChapterChecker::GetChapterLocalizeKey(id), key);

@@ -54,12 +54,15 @@ std::optional<Chapter> NamedChapter(const Info& info) {
     return Chapter{Categories::RouteSecond, info.ChapterNumber - SECOND_ROUTE};
 }
 
-std::optional<Chapter> NumberedChapter(const Info& info) {
-    if (info.Category != Categories::Special || info.SpecialType != SpecialTypes::Selection) {
-        return NamedChapter(info);
+/// The chapter whose number a save slot shows: a selection scene's is the chapter in which it comes up, every other
+/// scenario's its own category and chapter, so that a special scene reads as an extra.
+Chapter NumberedChapter(const Info& info) {
+    if (info.Category == Categories::Special && info.SpecialType == SpecialTypes::Selection) {
+        if (const Selection* selection = FindRow(SELECTIONS, &Selection::number, info.ChapterNumber)) {
+            return selection->chapter;
+        }
     }
-    const Selection* selection = FindRow(SELECTIONS, &Selection::number, info.ChapterNumber);
-    return selection ? selection->chapter : Chapter{info.Category, info.ChapterNumber};
+    return {info.Category, info.ChapterNumber};
 }
 
 } // namespace
@@ -109,12 +112,9 @@ std::string GetChapterNumber(Categories category, int chapter) {
 
 std::string GetFormattedChapterNumber(int sequenceID) {
     const LocalizeManager& localize = *LocalizeManager::Instance();
-    const std::optional<Chapter> chapter = NumberedChapter(General().GetScenarioInfo(sequenceID));
-    if (!chapter) {
-        return localize.GetLocalizeString(UNKNOWN_CHAPTER_KEY);
-    }
-    return Format(localize.GetLocalizeString(GetChapterNumberFormatLocalizeKey(chapter->category)),
-                  GetChapterNumber(chapter->category, chapter->number));
+    const Chapter chapter = NumberedChapter(General().GetScenarioInfo(sequenceID));
+    return Format(localize.GetLocalizeString(GetChapterNumberFormatLocalizeKey(chapter.category)),
+                  GetChapterNumber(chapter.category, chapter.number));
 }
 
 std::string GetChapterCategoryString(Categories category) {

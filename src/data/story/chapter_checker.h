@@ -26,7 +26,8 @@ std::string GetChapterNumberFormatLocalizeKey(Categories category);
 
 /// "3" on a route and "C" for a character's chapter. Empty for other categories and for a chapter without a letter.
 std::string GetChapterNumber(Categories category, int chapter);
-/// "Chapter 3", in the configured language. Selections and chapter starts count as the chapter they belong to.
+/// "Chapter 3", in the configured language. A selection scene counts as the chapter it comes up in; every other
+/// special scene, a chapter's start among them, reads as an extra.
 std::string GetFormattedChapterNumber(int sequenceID);
 std::string GetChapterCategoryString(Categories category);
 
