@@ -33,19 +33,23 @@ void BaseAvaterObject::SetRenderEnabled(bool flag, bool force) {
 }
 
 RoutineHandle BaseAvaterObject::StartFadeIn(float duration, Callback onEnd) {
-    m_materials.SetAlpha(duration > 0.0f ? MaterialAlpha() : 1.0f);
+    const bool isShown = MaterialAlpha() >= 1.0f;
+    if (!isShown && duration > 0.0f) {
+        // Parts whose renderers were off rise from transparent, whatever their copies still hold.
+        m_materials.SetAlpha(MaterialAlpha());
+    }
     SetRenderEnabled(true);
-    return StartFade(1.0f, duration, std::move(onEnd));
+    return StartFade(!isShown, 1.0f, duration, std::move(onEnd));
 }
 
 RoutineHandle BaseAvaterObject::StartFadeOut(float duration, Callback onEnd) {
-    return StartFade(0.0f, duration, std::move(onEnd));
+    return StartFade(MaterialAlpha() > 0.0f, 0.0f, duration, std::move(onEnd));
 }
 
-RoutineHandle BaseAvaterObject::StartFade(float target, float duration, Callback onEnd) {
-    // Also when the target is reached already: a fade the other way may be about to take its first step.
+RoutineHandle BaseAvaterObject::StartFade(bool isNeeded, float target, float duration, Callback onEnd) {
+    // Also when there is nothing to fade: a fade the other way may be about to take its first step.
     _currentFadeRoutine.Dispose();
-    if (duration > 0.0f && MaterialAlpha() != target) {
+    if (isNeeded) {
         return _currentFadeRoutine = Engine::StartRoutine(*this, RoutineFade(target, duration, std::move(onEnd)));
     }
     if (onEnd) {
@@ -56,7 +60,10 @@ RoutineHandle BaseAvaterObject::StartFade(float target, float duration, Callback
 
 Routine BaseAvaterObject::RoutineFade(float target, float duration, Callback onEnd) {
     co_await Engine::EndOfFrame();
-    co_await m_materials.Fade(target, duration);
+    // A fade of no length ends in its first step without touching the alpha.
+    if (duration > 0.0f) {
+        co_await m_materials.Fade(target, duration);
+    }
     _currentFadeRoutine = {};
     if (onEnd) {
         onEnd();
