@@ -79,6 +79,16 @@ TEST_F(CharactersTest, OneWithoutFocusTakesAMotionAtTheBottomOfTheDipAndHoldsIt)
     EXPECT_EQ(Chara(400).RightHand()->Position(), hand);
 }
 
+TEST_F(CharactersTest, AMotionAndAFaceAskedForInOneDipAreBothTaken) {
+    Stage("CharaOn,0 300 400,0",
+          "CharaMotion,400 103 1 1\nCharaFace,400 303 1 1\nCharaMotion,300 109 1 1\nCharaFace,300 303 1 1");
+    Game().Wait(1.0f);
+    for (const auto& [id, motion] : {std::pair(400, "wave"), std::pair(300, "armsCrossed")}) {
+        EXPECT_EQ(MotionOf(id), motion) << id;
+        EXPECT_EQ(ShapeOf(id, "sad"), 100.0f) << id;
+    }
+}
+
 TEST_F(CharactersTest, AMoveDipsFromTheOpacityThatIsSeen) {
     Stage("CharaOn,0 400,0", "CharaOff,0 400,0");
     // As the choice presenter shows a character that it offers.
@@ -144,6 +154,31 @@ TEST_F(CharactersTest, TheGazeFindsItsTargetAndDoesNotCreep) {
             Chara(id).Look()->UpdateLookAtProcess();
         }
         EXPECT_LT(Engine::Angle(head.Rotation(), turned), 0.1f) << id;
+    }
+}
+
+TEST_F(CharactersTest, AGazeUpOrDownMovesOnlyTheLidsOfItsSide) {
+    // The lid shapes that follow a gaze up, and one of those that follow it down.
+    constexpr int UP_SHAPE = 0;
+    constexpr int DOWN_SHAPE = 2;
+    Stage("CharaOn,0 400,0");
+    Speak(400);
+    const GameObject& head = Bone(400, "Head");
+    const Vector3 ahead = head.TransformPoint(Engine::FORWARD * 3.0f);
+    const struct {
+        Vector3 point;
+        int followed;
+        int other;
+    } CASES[] = {{ahead + Vector3(0.0f, 2.0f, 0.0f), UP_SHAPE, DOWN_SHAPE},
+                 {ahead - Vector3(0.0f, 2.0f, 0.0f), DOWN_SHAPE, UP_SHAPE}};
+    for (const auto& [point, followed, other] : CASES) {
+        Row(CommandTypes::CharaLootAt, {400, 0, 1, 1}, {point.x, point.y, point.z});
+        Game().Wait(1.5f);
+        Engine::SkinnedMeshRenderer& face = *Chara(400).FaceRenderer();
+        face.SetBlendShapeWeight(other, 40.0f);
+        Chara(400).Look()->UpdateLookAtProcess();
+        EXPECT_GT(face.BlendShapeWeight(followed), 10.0f) << followed;
+        EXPECT_EQ(face.BlendShapeWeight(other), 40.0f) << other;
     }
 }
 

@@ -278,10 +278,15 @@ void GenericLookTargetIK::LookingMorph(float pitch) const {
                                           share * Engine::BlendShape::FULL_WEIGHT);
         }
     };
-    // Both groups are written, since a gaze that jumps would otherwise leave the other one standing.
-    write(UPWARD_SHAPES, pitch >= EyeLinitYMax * LID_DEAD_ZONE ? Engine::InverseLerp(0.0f, EyeLinitYMax, pitch) : 0.0f);
-    write(DOWNWARD_SHAPES,
-          pitch < EyeLimitYMin * LID_DEAD_ZONE ? Engine::InverseLerp(0.0f, EyeLimitYMin, pitch) : 0.0f);
+    // Only the lids of the side looked to are written, so that what else moves the other ones keeps them.
+    if (pitch >= EyeLinitYMax * LID_DEAD_ZONE) {
+        write(UPWARD_SHAPES, Engine::InverseLerp(0.0f, EyeLinitYMax, pitch));
+    } else if (pitch < EyeLimitYMin * LID_DEAD_ZONE) {
+        write(DOWNWARD_SHAPES, Engine::InverseLerp(0.0f, EyeLimitYMin, pitch));
+    } else {
+        write(UPWARD_SHAPES, 0.0f);
+        write(DOWNWARD_SHAPES, 0.0f);
+    }
 }
 
 } // namespace Halvern
