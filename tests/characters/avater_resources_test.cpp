@@ -33,6 +33,14 @@ protected:
 
     int HandVariants() const { return m_resources->HandLoader()->Object().ChildCount(); }
 
+    bool BodyWears(const std::string& texture) const {
+        return m_resources->BodyObject()
+                   ->Object()
+                   .GetComponentInChildren<Engine::Renderer>()
+                   ->SharedMaterial()
+                   ->MainTexture() == Engine::Assets::Load<Engine::Texture>("Models/Characters/Textures/" + texture);
+    }
+
     Ref<PlayerAvaterResourceController> m_resources;
     std::vector<std::string> m_events;
 };
@@ -65,6 +73,41 @@ TEST_F(AvaterResourcesTest, ARequestAtAnyMomentOfAChangeIsServedAndAnswered) {
     }
 }
 
+TEST_F(AvaterResourcesTest, ARequestOutsideTheLoadOfARunningChangeIsAnsweredAtOnceAndTheLatestIsLoaded) {
+    using Moment = std::function<bool()>;
+    const std::pair<std::string, Moment> MOMENTS[] = {
+        {"fading out", [this] { return m_events == std::vector<std::string>{"unload"}; }},
+        {"fading in", [this] { return m_events.size() == 2 && m_resources->IsBusyChangingFade(); }},
+    };
+    for (const auto& [name, isAt] : MOMENTS) {
+        Become(CharaID::ONDRY);
+        m_events.clear();
+        LocalData::Instance()->ChangeCharacter(CharaID::BELCOTE);
+        for (int frame = 0; frame < 120 && !isAt(); ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(isAt()) << name;
+        ASSERT_FALSE(m_resources->IsBusyLoading()) << name;
+        m_events.clear();
+        LocalData::Instance()->ChangeCharacter(CharaID::AVERIN);
+        EXPECT_THAT(m_events, ElementsAre("loaded")) << name;
+        StepSeconds(2.0f);
+        EXPECT_FALSE(m_resources->IsBusyChangingFade()) << name;
+        EXPECT_EQ(m_events.back(), "loaded") << name;
+        EXPECT_TRUE(BodyWears("200Normal")) << name;
+    }
+
+    LocalData::Instance()->ChangeCharacter(CharaID::BELCOTE);
+    while (!m_resources->IsBusyLoading()) {
+        Step();
+    }
+    m_events.clear();
+    LocalData::Instance()->ChangeCharacter(CharaID::ONDRY);
+    EXPECT_THAT(m_events, ElementsAre()) << "the load under way answers it";
+    StepSeconds(3.0f);
+    EXPECT_THAT(m_events, ElementsAre("loaded", "unload", "loaded"));
+}
+
 TEST_F(AvaterResourcesTest, AChangeEndsWhenHiddenInterruptedOrWithoutASetting) {
     m_resources->Object().SetActive(false);
     Become(CharaID::AVERIN);
@@ -92,8 +135,35 @@ TEST_F(AvaterResourcesTest, TheLastOfTwoFadesInOneFrameWins) {
     Step(8);
     EXPECT_NEAR(body.MaterialAlpha(), 0.5f, 0.1f);
     body.StartFadeIn(0.0f, {});
-    EXPECT_EQ(body.MaterialAlpha(), 1.0f);
+    Step();
+    EXPECT_NEAR(body.MaterialAlpha(), 0.5f, 0.1f) << "the fade that was running stopped where it stood";
     EXPECT_FALSE(body.IsFading());
+}
+
+TEST_F(AvaterResourcesTest, AFadeOfNoLengthLeavesTheAlphaAndCallsBackAtTheEndOfItsFirstStep) {
+    Become(CharaID::AVERIN);
+    BaseAvaterObject& hands = *m_resources->HandObject();
+    hands.StartFadeIn();
+    StepSeconds(0.5f);
+    hands.StartFadeOut();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(hands.IsVisible());
+    BaseAvaterObject& body = *m_resources->BodyObject();
+    ASSERT_EQ(body.MaterialAlpha(), 1.0f);
+
+    std::string calls;
+    hands.StartFadeIn(0.0f, [&] { calls += "hands "; });
+    body.StartFadeOut(0.0f, [&] { calls += "body "; });
+    EXPECT_EQ(calls, "");
+    Step();
+    EXPECT_EQ(calls, "hands body ");
+    EXPECT_EQ(hands.MaterialAlpha(), 0.0f);
+    EXPECT_EQ(body.MaterialAlpha(), 1.0f);
+    Step();
+    EXPECT_EQ(calls, "hands body ");
+
+    EXPECT_FALSE(body.StartFadeIn(0.0f, [&] { calls += "shown"; }));
+    EXPECT_EQ(calls, "hands body shown");
 }
 
 TEST_F(AvaterResourcesTest, HandVariantsCrossFadeAndABadOneChangesNothing) {
@@ -111,18 +181,11 @@ TEST_F(AvaterResourcesTest, HandVariantsCrossFadeAndABadOneChangesNothing) {
 
 TEST_F(AvaterResourcesTest, ANewAvatarWearsTheTextureOfTheStageOrItsException) {
     using enum AdvCharaTextureData::TextureType;
-    const auto wears = [this](const std::string& texture) {
-        return m_resources->BodyObject()
-                   ->Object()
-                   .GetComponentInChildren<Engine::Renderer>()
-                   ->SharedMaterial()
-                   ->MainTexture() == Engine::Assets::Load<Engine::Texture>("Models/Characters/Textures/" + texture);
-    };
     m_resources->SetTextureSetting(AdvCharaTextureSettings{Night, {{CharaID::ONDRY, Mono}}});
     Become(CharaID::AVERIN);
-    EXPECT_TRUE(wears("200Night"));
+    EXPECT_TRUE(BodyWears("200Night"));
     Become(CharaID::ONDRY);
-    EXPECT_TRUE(wears("400Mono"));
+    EXPECT_TRUE(BodyWears("400Mono"));
 }
 
 } // namespace

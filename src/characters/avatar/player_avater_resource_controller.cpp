@@ -45,6 +45,10 @@ void PlayerAvaterResourceController::ChangeCharacterWithFades(CharaID id) {
     _fadeNextCharaId = id;
     if (!std::exchange(m_isBusyChangingFade, true)) {
         Engine::StartRoutine(*this, RoutineChangeChacater());
+    } else if (!m_isBusyLoading) {
+        // Whoever asked waits for one answer, and the change may not load again for a while: it answers after a load
+        // only those who asked during it.
+        Engine::Guarded([this] { _subjectAfterAvaterLoaded.Emit(); });
     }
 }
 

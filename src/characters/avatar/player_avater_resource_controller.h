@@ -45,11 +45,12 @@ public:
     bool IsBusyLoading() const { return m_isBusyLoading; }
     bool IsBusyChangingFade() const { return m_isBusyChangingFade; }
     Stream<> OnBeforeUnloadAvater() const { return _subjectBeforeUnloadAvater; }
-    /// Follows every call of `ChangeCharacterWithFades`, possibly inside it, and comes before the fade in.
+    /// Follows every call of `ChangeCharacterWithFades`, possibly inside it, and comes after each load of a change,
+    /// before its fade in. A call made while a change runs outside its load is answered inside the call.
     Stream<> OnAfterAvaterLoaded() const { return _subjectAfterAvaterLoaded; }
 
     /// Fades the old parts out, loads the new ones and fades them in. Of the requests made meanwhile, the last is
-    /// served.
+    /// served, by a change that goes on until it has loaded the latest one.
     void ChangeCharacterWithFades(CharaID id);
     /// These three neither fade nor announce anything.
     void ChangeCharacter(CharaID id);
