@@ -107,10 +107,14 @@ InfoList: [{Index: 11000}, {Index: 45000}, {Index: 92040}, {Index: 92070}, {Inde
     StartManagers();
     EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("the id 11000 is repeated")));
     const std::tuple<int, std::string, std::string> CASES[] = {
-        {11000, "ChapterName.1.1", "Chapter 1"},        {12000, "ChapterName.1.7", "Chapter 7"},
-        {45000, "ChapterName.3.2", "Side Story B"},     {46000, "ChapterName.3.8", "Side Story "},
-        {92040, "ChapterNameUnknown", "Re: Chapter 6"}, {92070, "ChapterNameUnknown", "Extra"},
-        {93120, "ChapterName.1.2", "Extra"},            {93230, "ChapterName.2.3", "Extra"},
+        {11000, "ChapterName.1.1", "Chapter 1"},
+        {12000, "ChapterName.1.7", "Chapter 7"},
+        {45000, "ChapterName.3.2", "Side Story B"},
+        {46000, "ChapterName.3.8", "Side Story "},
+        {92040, "ChapterNameUnknown", "Re: Chapter 6"},
+        {92070, "ChapterNameUnknown", "Extra"},
+        {93120, "ChapterName.1.2", "Extra"},
+        {93230, "ChapterName.2.3", "Extra"},
         {91005, "ChapterNameUnknown", "Extra"},
     };
     for (const auto& [id, key, number] : CASES) {

@@ -30,8 +30,8 @@ public:
     float MaterialAlpha() const { return _renderEnabled ? m_materials.Alpha() : 0.0f; }
     void SetRenderEnabled(bool flag, bool force = false);
 
-    /// With nothing left to fade they call back at once, and the handle is empty. Otherwise they call back at the end of
-    /// the frame at the earliest; a fade of no length then ends there and leaves the alpha as it was.
+    /// With nothing left to fade they call back at once, and the handle is empty. Otherwise they call back at the end
+    /// of the frame at the earliest; a fade of no length then ends there and leaves the alpha as it was.
     RoutineHandle StartFadeIn(Callback onEnd = {}) {
         return StartFadeIn(AVATER_MATERIAL_FADE_DURATION, std::move(onEnd));
     }
