@@ -279,13 +279,13 @@ void GenericLookTargetIK::LookingMorph(float pitch) const {
         }
     };
     // Only the lids of the side looked to are written, so that what else moves the other ones keeps them.
-    if (pitch >= EyeLinitYMax * LID_DEAD_ZONE) {
-        write(UPWARD_SHAPES, Engine::InverseLerp(0.0f, EyeLinitYMax, pitch));
-    } else if (pitch < EyeLimitYMin * LID_DEAD_ZONE) {
-        write(DOWNWARD_SHAPES, Engine::InverseLerp(0.0f, EyeLimitYMin, pitch));
-    } else {
-        write(UPWARD_SHAPES, 0.0f);
-        write(DOWNWARD_SHAPES, 0.0f);
+    const bool isUp = pitch >= EyeLinitYMax * LID_DEAD_ZONE;
+    const bool isDown = !isUp && pitch < EyeLimitYMin * LID_DEAD_ZONE;
+    if (!isDown) {
+        write(UPWARD_SHAPES, isUp ? Engine::InverseLerp(0.0f, EyeLinitYMax, pitch) : 0.0f);
+    }
+    if (!isUp) {
+        write(DOWNWARD_SHAPES, isDown ? Engine::InverseLerp(0.0f, EyeLimitYMin, pitch) : 0.0f);
     }
 }
 
