@@ -18,7 +18,9 @@ class GenericLookTargetIK;
 /// expects an animator on its first child.
 ///
 /// Its fades and outline changes advance only while the character is shown. One that is asked for while another of its
-/// kind runs does not start: only its end action is kept, for the end of the running one.
+/// kind runs does not start: only its end action is kept, for the end of the running one. Each end action carries the
+/// values of its own request, so that a motion, a face and an outline asked for within one dip are all taken, rather
+/// than the last of them twice.
 class AdvCharaModel : public UpdateableComponent {
 public:
     using Node = CharaNode;

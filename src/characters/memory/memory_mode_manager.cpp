@@ -19,6 +19,8 @@ MemoryModeManager::MemoryModeManager(TimelinePlayer& timeline) : m_timeline(time
 
 void MemoryModeManager::Play(SpotlightTypes spotlightType) {
     CharactersManager& characters = *CharactersManager::Instance();
+    // Started again while it is on, it keeps the limit it found at its first start: the mode has lifted it since, and
+    // the end is to give back the scenario's own.
     if (!m_isPlaying) {
         m_wasAnimationLimit = characters.IsLimitAnimatableChara();
     }
