@@ -11,6 +11,7 @@ namespace {
 using namespace Halvern;
 using enum CommandTypes;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using Values = SequenceData::Param;
 
@@ -114,7 +115,7 @@ TEST_F(CharaCommandsTest, HidingDuringTheFadeInWaitsForItsEnd) {
     Stage("", "CharaOn,0 400 1200 500,1\nCharaOn,0 10400,1\nCharaOff,0 400,0");
     // The character is named as the registry knows it, not as the row wrote it.
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("CharaOn says OOPS: I couldn't find Character: KASPIN",
+                ElementsAre(EndsWith("SequenceData09500.csv:6: CharaOn says OOPS: I couldn't find Character: KASPIN"),
                             HasSubstr("キャラが既にTrueなのに同じ状態にしようとしているのでスキップします。"
                                       "キャラ：ONDRY, 演出ファイル：")));
     Game().Wait(0.5f);

@@ -206,6 +206,8 @@ TEST_F(CommandRowsTest, ShortAndOldRowsAreWrittenInTheCurrentLayout) {
     for (const Upgrade& upgrade : UPGRADES) {
         ExpectWrittenAs(CommandRow(upgrade.read, upgrade.version), upgrade.written);
     }
+    // The short choices among them say what they lack.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("OOPS: Selection is Missing some parameters")));
 }
 
 } // namespace

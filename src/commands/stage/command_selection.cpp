@@ -13,9 +13,11 @@ namespace {
 
 using SelectionDefines::Modes;
 
-SelectionOptions ReadOption(const CommandRow& row, int start) {
+SelectionOptions ReadOption(const CommandRow& row, int start, int option) {
     if (row.IntCount() < start + SelectionOptions::PARAM_MAX) {
-        Log::Warning("OOPS: Selection is Missing some parameters : startIndex = {0}", start);
+        Log::Error(row.At(Format("OOPS: Selection is Missing some parameters : startIndex = {0}; expected {1} ints for "
+                                 "option {2}, found {3}",
+                                 start, SelectionOptions::PARAM_MAX, option + 1, std::max(row.IntCount() - start, 0))));
         return {};
     }
     return {.MakeCollisionType = row.As<SelectionDefines::CollisionTypes>(start),
@@ -37,7 +39,7 @@ CommandSelection::CommandSelection(const CommandRow& row) {
         SelectionMode = row.As(next++, Modes::Normal);
     }
     for (int i = 0; i < m_selectionCount; ++i) {
-        SelectionList[i] = ReadOption(row, next + i * SelectionOptions::PARAM_MAX);
+        SelectionList[i] = ReadOption(row, next + i * SelectionOptions::PARAM_MAX, i);
     }
 }
 

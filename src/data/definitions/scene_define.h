@@ -35,4 +35,16 @@ std::string_view NameOf(SceneDefine scene);
 std::optional<SceneDefine> Find(std::string_view name);
 
 } // namespace SceneNameDefine
+
+/// The scenes that start the game or carry it. As a stage, one of them would wake twice or be unloaded under the rest.
+constexpr bool IsSystemScene(SceneDefine scene) {
+    using enum SceneDefine;
+    return scene == SplashScreen || scene == Permanent || scene == MainMenu || scene == InGame || scene == Debug;
+}
+
+/// Whether a scenario can show the scene: it has a file, and is no system scene.
+inline bool IsStageScene(SceneDefine scene) {
+    return !SceneNameDefine::NameOf(scene).empty() && !IsSystemScene(scene);
+}
+
 } // namespace Halvern

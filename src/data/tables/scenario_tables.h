@@ -17,6 +17,8 @@ public:
         std::string TextChT;
         /// Empty when the line is not voiced.
         std::string Voice;
+        /// The line of the file on which the row starts.
+        int Line = 0;
     };
 
     void Read(Engine::CsvReader& reader) override;

@@ -17,12 +17,18 @@ public:
         /// Three floats in a row; the default unless all three are there.
         Vector3 GetVector3(int startIndex, Vector3 defaultValue = Vector3(0.0f)) const;
 
-        bool operator==(const Param&) const = default;
+        /// Compares the values; where the rows stand plays no part.
+        bool operator==(const Param& other) const {
+            return CommandType == other.CommandType && DataInt == other.DataInt && DataFloat == other.DataFloat &&
+                   DataString == other.DataString;
+        }
 
         CommandTypes CommandType{};
         std::vector<int> DataInt;
         std::vector<float> DataFloat;
         std::vector<std::string> DataString;
+        /// The line of the file on which the row starts; 0 for one made by code.
+        int Line = 0;
     };
 
     void Read(Engine::CsvReader& reader) override;

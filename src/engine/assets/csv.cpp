@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "engine/assets/content_error.h"
+#include "engine/assets/text_encoding.h"
 
 namespace Engine {
 
 CsvReader::CsvReader(std::string_view text, std::string file) : m_rest(text), m_file(std::move(file)) {
+    if (const std::optional<EncodingFault> fault = FindEncodingFault(text)) {
+        constexpr std::string_view REMEDY = ": save the table as CSV in UTF-8";
+        const std::string found =
+            fault->found == "not UTF-8" ? "this line is not" : "the file seems to be in " + fault->found;
+        throw ContentError(m_file, fault->line, "expected UTF-8 text, but " + found + std::string(REMEDY));
+    }
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     Skip(BYTE_ORDER_MARK);
 }

@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// Reads comma-separated text (RFC 4180) record by record. A byte-order mark and either line ending are accepted, and
-/// empty lines are passed over. A quoted cell that does not end properly throws a `ContentError`.
+/// empty lines are passed over. Text that is not UTF-8 throws a `ContentError` as the reader is made, naming the first
+/// line that is not and the encoding that the file seems to be in; so does a quoted cell that does not end properly.
 class CsvReader {
 public:
     /// `text` must outlive the reader. `file` is for error messages.

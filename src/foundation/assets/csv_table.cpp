@@ -29,7 +29,8 @@ std::shared_ptr<CsvTable> MakeTableFor(const Engine::AssetSource& source) {
 std::shared_ptr<Engine::Asset> DecodeTable(const Engine::AssetSource& source) {
     const std::shared_ptr<CsvTable> table = MakeTableFor(source);
     const std::string text = source.ReadBytes();
-    Engine::CsvReader reader(text, source.path.string());
+    table->SetFile(source.path.string());
+    Engine::CsvReader reader(text, table->File());
     table->Read(reader);
     return table;
 }

@@ -22,6 +22,13 @@ public:
 
     /// Runs on a loader thread.
     virtual void Read(Engine::CsvReader& reader) = 0;
+
+    /// The file that it was read from, for messages about its rows; empty for one made by code.
+    const std::string& File() const { return m_file; }
+    void SetFile(std::string file) { m_file = std::move(file); }
+
+private:
+    std::string m_file;
 };
 
 /// Registers a kind of table as the program starts: `const CsvTableRegistration<Prices> PRICES("Prices");`.
@@ -96,15 +103,25 @@ std::vector<const CsvColumn<Row>*> ReadCsvHeadings(Engine::CsvReader& reader,
     return layout;
 }
 
-/// Reads a line of headings, in any order, and then every line that is left as a row.
+/// Reads a line of headings, in any order, and then every line that is left as a row. A line with more cells than
+/// there are headings is a fault. A `Row` with an `int Line` learns the line on which it starts.
 template <class Row>
 std::vector<Row> ReadCsvRows(Engine::CsvReader& reader, std::initializer_list<CsvColumn<Row>> columns) {
     const std::vector<const CsvColumn<Row>*> layout = ReadCsvHeadings(reader, columns);
     std::vector<Row> rows;
     while (reader.Next()) {
+        if (reader.CellCount() > layout.size()) {
+            // Even an empty cell past the headings tells of a comma that has moved the cells after it.
+            reader.Fail(Format("expected a heading over every cell, but the line has {0} cells and {1} headings; a "
+                               "text with a comma needs quotes",
+                               reader.CellCount(), layout.size()));
+        }
         Row& row = rows.emplace_back();
-        for (size_t i = 0; i < std::max(layout.size(), reader.CellCount()); ++i) {
-            const CsvColumn<Row>* column = i < layout.size() ? layout[i] : nullptr;
+        if constexpr (requires { row.Line; }) {
+            row.Line = reader.Line();
+        }
+        for (size_t i = 0; i < layout.size(); ++i) {
+            const CsvColumn<Row>* column = layout[i];
             if (!column && !reader.Cell(i).empty()) {
                 reader.Fail("expected a heading over every cell; a text with a comma needs quotes");
             }

@@ -23,6 +23,8 @@ public:
     virtual void ClearImmediate() { m_data.reset(); }
 
     bool IsValid() const { return m_data != nullptr; }
+    /// The file of the asset, for messages; empty without one.
+    std::string_view File() const { return m_data ? std::string_view(m_data->File()) : std::string_view(); }
     std::span<const Row> Rows() const { return m_data ? std::span<const Row>(m_data->param) : std::span<const Row>(); }
     /// Null for an index outside the rows. Good for as long as the asset is held.
     const Row* GetData(int index) const {

@@ -12,12 +12,13 @@ ENGINE_ENUM(SequenceVersions, _VERSION_SKIP_REVERSE, _VERSION_FACIAL_SKIP_REVERS
 /// A row as a command's constructor reads it: its values, and where in its table it stands.
 ///
 /// A value that is asked for without a default is required. If the row is too short the read throws
-/// `std::out_of_range`, and the scenario does not load.
+/// `std::out_of_range`, naming the file and line, and the scenario does not load.
 class CommandRow {
 public:
+    /// `file` is the table's, for messages.
     explicit CommandRow(const SequenceData::Param& values, int version = Engine::ToInt(SequenceVersions::Current),
-                        bool hasPassedFirstFade = true)
-        : m_values(values), m_version(version), m_hasPassedFirstFade(hasPassedFirstFade) {}
+                        bool hasPassedFirstFade = true, std::string_view file = {})
+        : m_values(values), m_version(version), m_hasPassedFirstFade(hasPassedFirstFade), m_file(file) {}
 
     int IntCount() const { return static_cast<int>(m_values.DataInt.size()); }
     int FloatCount() const { return static_cast<int>(m_values.DataFloat.size()); }
@@ -57,6 +58,11 @@ public:
 
     const std::string& String(int index) const;
 
+    /// "file:line" for messages about the row; empty for a row that was made by code.
+    std::string Where() const;
+    /// The text after "file:line: ", or alone for a row that was made by code.
+    std::string At(std::string_view text) const;
+
     int Version() const { return m_version; }
     /// Whether the table has the layout that `change` brought.
     bool IsAfter(SequenceVersions change) const { return m_version > Engine::ToInt(change); }
@@ -71,6 +77,7 @@ private:
     const SequenceData::Param& m_values;
     int m_version;
     bool m_hasPassedFirstFade;
+    std::string_view m_file;
 };
 
 /// Appends a command's values to a row: `RowWriter(data).Ints(Chara, IsFade).Floats(Position, Duration);`.

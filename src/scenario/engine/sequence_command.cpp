@@ -31,7 +31,7 @@ std::vector<bool> ISequenceCommand::IntToBoolList(int flags, int max) {
 }
 
 void ISequenceCommand::SayOops(std::string_view text) const {
-    Log::Error("{0} says OOPS: {1}", Type(), text);
+    Log::Error("{0}{1}{2} says OOPS: {3}", m_source, m_source.empty() ? "" : ": ", Type(), text);
 }
 
 bool CommandFactory::Register(CommandTypes type, Create create) {

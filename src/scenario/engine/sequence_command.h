@@ -52,8 +52,15 @@ public:
     static int BoolListToInt(const std::vector<bool>& values);
     static std::vector<bool> IntToBoolList(int flags, int max);
 
-    /// Logs a fault that does not stop the scenario.
+    /// Logs a fault that does not stop the scenario, after the file and line of the row when it has them.
     void SayOops(std::string_view text) const;
+
+    /// "file:line" of the row that it was made from; empty for one made by code.
+    const std::string& Source() const { return m_source; }
+    void SetSource(std::string source) { m_source = std::move(source); }
+
+private:
+    std::string m_source;
 };
 
 /// The base through which a class becomes the command of one row type:

@@ -1,7 +1,12 @@
 #include "scenario/engine/sequence_data_converter.h"
 
+#include <limits>
+
 #include "commands/command_text.h"
+#include "commands/stage/command_selection.h"
+#include "data/data_manager.h"
 #include "data/game_data.h"
+#include "foundation/assets/addressable_preparer.h"
 #include "scenario/engine/command_parameters.h"
 
 namespace Halvern {
@@ -11,6 +16,55 @@ constexpr int TEXT_IS_2D_VOICE = 3;
 
 CharaID SpeakerOf(const ScenarioTableData::Param& textData) {
     return GameDefine::GetCharaID(static_cast<CharaID>(textData.Chara));
+}
+
+/// Where a row names another scenario or a scene: the row type, the int that holds the number, and the least number
+/// that names one. The scene-to rows leave for the title with a negative scenario. An end with none, or with 0 (what
+/// an empty cell reads as), leaves no autosave behind, since scenario 0 is not in the list.
+struct NamingInt {
+    CommandTypes type;
+    int index;
+    int least;
+};
+constexpr int ANY = std::numeric_limits<int>::min();
+constexpr NamingInt NEXT_SCENARIO_INTS[] = {
+    {CommandTypes::Sequence, 0, ANY},         {CommandTypes::CharaChange, 1, ANY},
+    {CommandTypes::SceneToChapterStart, 0, 0}, {CommandTypes::SceneToChapterEnd, 0, 0},
+    {CommandTypes::SceneToOpening, 0, 0},      {CommandTypes::SceneToSpecial, 0, 0},
+    {CommandTypes::EndInGame, 1, 1},
+};
+constexpr NamingInt SCENE_INTS[] = {{CommandTypes::Scene, 0, ANY}, {CommandTypes::SceneToSpecial, 2, ANY}};
+
+bool IsScenarioThere(int id) {
+    return AddressablePreparer::GetPreloaded<SequenceData>(SequenceTable::AddressOf(id)) &&
+           AddressablePreparer::GetPreloaded<ScenarioTableData>(ScenarioTextTable::AddressOf(id));
+}
+
+/// Without the character table, as in a tool, everyone is known.
+bool IsNamed(CharaID speaker) {
+    if (speaker == CharaID::BASE || !DataManager::HasInstance()) {
+        return true;
+    }
+    const CharaID named = GameDefine::IsUnknownChara(speaker) ? CharaID::UNKNOWN : speaker;
+    return FindRow(DataManager::Instance()->CharaData().Rows(), &Entity_CharaName::Param::id, Engine::ToInt(named));
+}
+
+/// The scenarios that a row may lead to.
+std::vector<int> NextScenariosOf(const ISequenceCommand& command, const CommandRow& row) {
+    std::vector<int> ids;
+    if (const auto* selection = dynamic_cast<const CommandSelection*>(&command)) {
+        if (selection->SelectionMode == SelectionDefines::Modes::Normal) {
+            for (int i = 0; i < selection->SelectionCount(); ++i) {
+                ids.push_back(selection->SelectionList[i].NextSequenceIndex);
+            }
+        }
+    }
+    for (const NamingInt& place : NEXT_SCENARIO_INTS) {
+        if (place.type == command.Type() && row.Int(place.index, 0) >= place.least) {
+            ids.push_back(row.Int(place.index, 0));
+        }
+    }
+    return ids;
 }
 
 } // namespace
@@ -31,10 +85,12 @@ const SequenceDataConverter::CommandList& SequenceDataConverter::Convert() {
     m_commandList.clear();
     m_commandList.reserve(m_sequenceTable.GetCount());
     for (int index = 0; index < m_sequenceTable.GetCount(); ++index) {
-        const std::shared_ptr<ISequenceCommand> command = ConvertCommand(*m_sequenceTable.GetData(index));
+        const SequenceData::Param& values = *m_sequenceTable.GetData(index);
+        const std::shared_ptr<ISequenceCommand> command = ConvertCommand(values);
         if (!command) {
             continue;
         }
+        CheckNames(*command, CommandRow(values, m_version, m_hasPassesFirstFade, m_sequenceTable.File()));
         if (command->IsDeprecated()) {
             Log::Warning("Command '{0}' is Deprecated (index: {1}). Please remove that command.", command->Type(),
                          index);
@@ -51,15 +107,19 @@ std::shared_ptr<ISequenceCommand> SequenceDataConverter::ConvertCommand(const Se
     if (type == CommandTypes::FadeIn || type == CommandTypes::FadeWithoutText) {
         m_hasPassesFirstFade = true;
     }
-    const CommandRow row(values, m_version, m_hasPassesFirstFade);
+    const CommandRow row(values, m_version, m_hasPassesFirstFade, m_sequenceTable.File());
     if (type == CommandTypes::Text) {
         return ConvertText(row);
     }
     if (const CommandFactory::Create create = CommandFactory::Find(type)) {
-        return create(row);
+        std::shared_ptr<ISequenceCommand> command = create(row);
+        if (command) {
+            command->SetSource(row.Where());
+        }
+        return command;
     }
     if (type != CommandTypes::Environment) {
-        Log::Error("OOPS: I couldn't convert command '{0}'!", type);
+        Log::Error(row.At(Format("OOPS: I couldn't convert command '{0}'!", type)));
     }
     return nullptr;
 }
@@ -94,16 +154,41 @@ std::shared_ptr<ISequenceCommand> SequenceDataConverter::ConvertText(const Comma
     const int textIndex = row.Int(CommandParameters::TEXT_TEXT_INDEX);
     const ScenarioTableData::Param* textData = m_textTable.GetData(textIndex);
     if (!textData) {
-        Log::Info("Missing scenario index: {0}", textIndex);
+        Log::Error(row.At(Format("Missing scenario index: {0}; expected the index of a line of {1}, from 0 to {2}",
+                                 textIndex, m_textTable.File(), m_textTable.GetCount() - 1)));
         return nullptr;
     }
     const CharaID speaker = SpeakerOf(*textData);
+    if (!IsNamed(speaker)) {
+        Log::Error("{0}:{1}: expected the id of a character of Settings/CharaName.csv, or 0 for nobody, found {2}",
+                   m_textTable.File(), textData->Line, textData->Chara);
+    }
     const bool needsVoiceNumber =
         m_isEditor && speaker != CharaID::BASE && row.IntCount() <= CommandParameters::TEXT_VOICE_INDEX;
     const int voiceIndex = needsVoiceNumber ? m_voiceIndex++ : row.Int(CommandParameters::TEXT_VOICE_INDEX, -1);
     const bool is2DVoice = row.IsAfter(Versions::_TEXT_2D_VOICE) && row.Flag(TEXT_IS_2D_VOICE, false);
-    return std::make_shared<CommandText>(speaker, GetMessageText(*textData), textIndex, textData->Voice, voiceIndex,
-                                         is2DVoice);
+    auto line = std::make_shared<CommandText>(speaker, GetMessageText(*textData), textIndex, textData->Voice, voiceIndex,
+                                              is2DVoice);
+    line->SetSource(row.Where());
+    return line;
+}
+
+void SequenceDataConverter::CheckNames(const ISequenceCommand& command, const CommandRow& row) const {
+    if (m_isEditor) {
+        return;
+    }
+    for (const int id : NextScenariosOf(command, row)) {
+        if (!IsScenarioThere(id)) {
+            Log::Error(row.At(Format("expected a scenario with both of its tables, found {0:D5}; {1} and {2} are not there",
+                                     id, SequenceTable::AddressOf(id), ScenarioTextTable::AddressOf(id))));
+        }
+    }
+    for (const NamingInt& place : SCENE_INTS) {
+        const auto scene = static_cast<SceneDefine>(row.Int(place.index, 0));
+        if (place.type == command.Type() && !IsStageScene(scene)) {
+            Log::Error(row.At(Format("expected the number of a stage scene, found {0}", Engine::ToInt(scene))));
+        }
+    }
 }
 
 void SequenceDataConverter::Append(const std::shared_ptr<ISequenceCommand>& command) {

@@ -9,7 +9,8 @@ namespace Halvern {
 /// Turns the rows of one scenario into commands, in order. Made for one load; both tables must outlive it.
 ///
 /// A row without a command class is logged and dropped, which shifts the indexes of the commands after it. A row that
-/// lacks a required value throws.
+/// lacks a required value throws. A row that names a line, a speaker, a scene or a scenario that is not there is logged
+/// as an error with its file and line; only a missing line drops the row.
 class SequenceDataConverter {
 public:
     using Versions = SequenceVersions;
@@ -35,6 +36,8 @@ public:
 
 private:
     std::shared_ptr<ISequenceCommand> ConvertText(const CommandRow& row);
+    /// Logs the scenarios and scenes that the row names and that are not there.
+    void CheckNames(const ISequenceCommand& command, const CommandRow& row) const;
     void Append(const std::shared_ptr<ISequenceCommand>& command);
 
     int m_voiceIndex = 0;

@@ -54,7 +54,8 @@ void TimelineDataReader::LoadScenrario(int id) {
     try {
         m_commandList = converter.Convert();
     } catch (const std::exception& exception) {
-        Log::Error("Failed to convert Sequence '{0:00000}' by {1}", id, Engine::ShortTypeName(typeid(exception)));
+        Log::Error("Failed to convert Sequence '{0:00000}' by {1}: {2}", id, Engine::ShortTypeName(typeid(exception)),
+                   exception.what());
         throw;
     }
     IsInitialized = true;

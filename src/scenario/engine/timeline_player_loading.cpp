@@ -35,12 +35,6 @@ using PreloadTypes = ISequenceCommand::PreloadTypes;
 /// Simple music takes a negative fade as "at once".
 constexpr float WITHOUT_FADE = -1.0f;
 
-/// The scenes that start the game or carry it. As a stage, one of them would wake twice or be unloaded under the rest.
-bool IsSystemScene(SceneDefine scene) {
-    using enum SceneDefine;
-    return scene == SplashScreen || scene == Permanent || scene == MainMenu || scene == InGame || scene == Debug;
-}
-
 /// Only the current scene counts: a preloaded stage is still active in the frame in which it wakes.
 template <typename T>
 Ref<T> FindOnStage() {
@@ -174,7 +168,12 @@ void TimelinePlayer::ChangeSceneToSpecial(SceneDefine scene) {
 }
 
 void TimelinePlayer::LoadScene(SceneDefine scene, void (TimelinePlayer::*onLoaded)()) {
-    const auto stop = [this, scene] { EmergencyStop(Format("シーン {0} を読み込めませんでした", scene)); };
+    const std::string source = m_dataReader.IsOverflowed() || m_dataReader.CurrentIndex < 0
+                                   ? std::string()
+                                   : m_dataReader.CurrentCommand()->Source();
+    const auto stop = [this, scene, source] {
+        EmergencyStop(Format("{0}{1}シーン {2} を読み込めませんでした", source, source.empty() ? "" : ": ", scene));
+    };
     if (IsSystemScene(scene)) {
         stop();
         return;

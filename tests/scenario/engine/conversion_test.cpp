@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using PreloadTypes = ISequenceCommand::PreloadTypes;
 
 class ConversionTest : public Testing::ScenarioTest {
@@ -44,8 +45,8 @@ TEST_F(ConversionTest, RowsWithoutACommandAreDroppedAndTheRestCloseUp) {
     Boot();
     m_reader.LoadScenrario(1);
     EXPECT_THAT(Types(), ElementsAre(CommandTypes::Text, CommandTypes::EndDemo));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("convert command 'FadeOut'"), HasSubstr("convert command '500'")));
-    EXPECT_EQ(CountLogged("Missing scenario index: 99"), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("convert command 'FadeOut'"), HasSubstr("convert command '500'"),
+                                          HasSubstr("Missing scenario index: 99")));
     EXPECT_EQ(CountLogged("Command 'EndDemo' is Deprecated (index: 5)"), 1);
 }
 
@@ -101,7 +102,7 @@ TEST_F(ConversionTest, AFailedLoadSaysWhatIsWrongAndKeepsNoCommands) {
     m_reader.LoadScenrario(1);
     EXPECT_THROW(m_reader.LoadScenrario(2), std::out_of_range);
     EXPECT_TRUE(m_reader.CommandList().empty());
-    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to convert Sequence '00002' by out_of_range"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to convert Sequence '00002' by out_of_range: ")));
     EXPECT_THROW(m_reader.LoadScenrario(3), NotFoundSequenceException);
     EXPECT_THROW(m_reader.LoadScenrario(4), NotFoundScenarioException);
 }

@@ -133,6 +133,7 @@ Sequence,2)");
     Play("wait-log Scenario '00002' Load Completed\nwait-text Line 2");
     EXPECT_THAT(SetFlags(), ElementsAre(1));
     EXPECT_EQ(CountLogged("Start Loading scenario"), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("found 00099")));
 }
 
 TEST_F(TimelinePlayerTest, SkippingIsEarnedByTheEndingAndTheScenariosOwnRule) {
@@ -163,7 +164,7 @@ TEST_F(TimelinePlayerTest, ASpecialSceneGoesOnWhenItEndsButNotWhenItIsDropped) {
     EXPECT_EQ(CountLogged("scenario '00077'"), 0);
 
     SpecialSceneHelper::EndSpecialScene();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("特殊シーンではないのに")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("found 00077"), HasSubstr("特殊シーンではないのに")));
 }
 
 TEST_F(TimelinePlayerTest, TheSwitchesOfOneScenarioDoNotReachTheNext) {
