@@ -52,9 +52,12 @@ bool IsNamed(CharaID speaker) {
 /// The scenarios that a row may lead to.
 std::vector<int> NextScenariosOf(const ISequenceCommand& command, const CommandRow& row) {
     std::vector<int> ids;
-    if (const auto* selection = dynamic_cast<const CommandSelection*>(&command)) {
-        if (selection->SelectionMode == SelectionDefines::Modes::Normal) {
-            for (int i = 0; i < selection->SelectionCount(); ++i) {
+    const auto* selection = dynamic_cast<const CommandSelection*>(&command);
+    if (selection && selection->SelectionMode == SelectionDefines::Modes::Normal) {
+        // An option that the row does not hold whole has been reported as it was read.
+        const int first = row.IsAfter(SequenceVersions::_SELECTION_MODE) ? 2 : 1;
+        for (int i = 0; i < selection->SelectionCount(); ++i) {
+            if (row.IntCount() >= first + (i + 1) * SelectionOptions::PARAM_MAX) {
                 ids.push_back(selection->SelectionList[i].NextSequenceIndex);
             }
         }

@@ -6,6 +6,7 @@
 namespace Halvern {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -105,6 +106,49 @@ TEST_F(ConversionTest, AFailedLoadSaysWhatIsWrongAndKeepsNoCommands) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to convert Sequence '00002' by out_of_range: ")));
     EXPECT_THROW(m_reader.LoadScenrario(3), NotFoundSequenceException);
     EXPECT_THROW(m_reader.LoadScenrario(4), NotFoundScenarioException);
+}
+
+TEST_F(ConversionTest, EachFaultOfAWriterIsOneErrorWithItsFileLineAndWhatWasExpected) {
+    struct Case {
+        std::string_view rows;
+        std::string_view moreLines;
+        std::string_view where;
+        std::string_view what;
+    };
+    const Case CASES[] = {
+        {"Wait,,1\nText,0 42", "", "SequenceData00001.csv:4: ",
+         "Missing scenario index: 42; expected the index of a line of"},
+        {"Wait,,,,", "", "SequenceData00002.csv:3: ", "A Wait row has no DataFloat[0]. Expected 1 or more"},
+        {"Wait,,1\nLogicIfFlag,2", "", "SequenceData00003.csv:4: ", "A LogicIfFlag row has no DataInt[1]."},
+        {"Selection,2 0 0 0 200 0 0 1 0", "", "SequenceData00004.csv:3: ",
+         "OOPS: Selection is Missing some parameters : startIndex = 8; expected 6 ints for option 2, found 1"},
+        {"Text,0 10", "1300,あ,a,简,繁,\n", "ScenarioData00005.csv:12: ",
+         "expected the id of a character of Settings/CharaName.csv, or 0 for nobody, found 1300"},
+        {"Scene,999", "", "SequenceData00006.csv:3: ", "expected the number of a stage scene, found 999"},
+        {"Wait,,1\nSequence,77", "", "SequenceData00007.csv:4: ", "expected a scenario with both of its tables, found 00077"},
+        {"Selection,2 0 0 0 200 0 0 1 0 0 300 0 0 88", "", "SequenceData00008.csv:3: ", "found 00088"},
+        {"CharaChange,300 66", "", "SequenceData00009.csv:3: ", "found 00066"},
+        {"EndInGame,0 55", "", "SequenceData00010.csv:3: ", "found 00055"},
+    };
+    for (int id = 1; id <= std::ssize(CASES); ++id) {
+        WriteScenario(id, CASES[id - 1].rows, CASES[id - 1].moreLines);
+    }
+    Boot();
+    for (int id = 1; id <= std::ssize(CASES); ++id) {
+        SCOPED_TRACE(CASES[id - 1].rows);
+        try {
+            m_reader.LoadScenrario(id);
+        } catch (const std::out_of_range&) {
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(CASES[id - 1].where), HasSubstr(CASES[id - 1].what))));
+    }
+}
+
+TEST_F(ConversionTest, LeavingForTheTitleOrEndingWithoutAScenarioNamesNone) {
+    WriteScenario(1, "SceneToChapterEnd,-1\nSceneToSpecial,-1 0 58\nEndInGame,0 -1\nEndInGame,0\nScene,9");
+    Boot();
+    m_reader.LoadScenrario(1);
+    EXPECT_EQ(m_reader.CommandList().size(), 5u);
 }
 
 } // namespace
