@@ -57,9 +57,10 @@ TEST(TextTable, ACommaOutsideQuotesIsAFaultEvenBeforeAnEmptyVoice) {
     const auto table = Parsed<ScenarioTableData>(LINES + "100,朝だ。,\"Morning, at last.\",天亮了。,天亮了。,\n");
     EXPECT_EQ(table.param.at(0).TextEg, "Morning, at last.");
     EXPECT_EQ(table.param.at(0).Line, 2);
-    EXPECT_THAT([] { Parsed<ScenarioTableData>(LINES + "100,a,b,c,d,\n100,朝だ。,Morning, at last.,天亮了。,天亮了。,\n"); },
-                ThrowsMessage<Engine::ContentError>(
-                    HasSubstr("table:3: expected a heading over every cell, but the line has 7 cells and 6 headings")));
+    EXPECT_THAT(
+        [] { Parsed<ScenarioTableData>(LINES + "100,a,b,c,d,\n100,朝だ。,Morning, at last.,天亮了。,天亮了。,\n"); },
+        ThrowsMessage<Engine::ContentError>(
+            HasSubstr("table:3: expected a heading over every cell, but the line has 7 cells and 6 headings")));
 }
 
 TEST(Definitions, CharacterIdsTellTheirKind) {

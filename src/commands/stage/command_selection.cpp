@@ -15,9 +15,10 @@ using SelectionDefines::Modes;
 
 SelectionOptions ReadOption(const CommandRow& row, int start, int option) {
     if (row.IntCount() < start + SelectionOptions::PARAM_MAX) {
-        Log::Error(row.At(Format("OOPS: Selection is Missing some parameters : startIndex = {0}; expected {1} ints for "
-                                 "option {2}, found {3}",
-                                 start, SelectionOptions::PARAM_MAX, option + 1, std::max(row.IntCount() - start, 0))));
+        Log::Error(
+            row.At(Format("OOPS: Selection is Missing some parameters : startIndex = {0}; expected {1} ints for "
+                          "option {2}, found {3}",
+                          start, SelectionOptions::PARAM_MAX, option + 1, std::max(row.IntCount() - start, 0))));
         return {};
     }
     return {.MakeCollisionType = row.As<SelectionDefines::CollisionTypes>(start),

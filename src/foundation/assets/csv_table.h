@@ -112,9 +112,10 @@ std::vector<Row> ReadCsvRows(Engine::CsvReader& reader, std::initializer_list<Cs
     while (reader.Next()) {
         if (reader.CellCount() > layout.size()) {
             // Even an empty cell past the headings tells of a comma that has moved the cells after it.
-            reader.Fail(Format("expected a heading over every cell, but the line has {0} cells and {1} headings; a "
-                               "text with a comma needs quotes",
-                               reader.CellCount(), layout.size()));
+            reader.Fail(
+                Format("expected a heading over every cell, but the line has {0} cells and {1} headings; a "
+                       "text with a comma needs quotes",
+                       reader.CellCount(), layout.size()));
         }
         Row& row = rows.emplace_back();
         if constexpr (requires { row.Line; }) {

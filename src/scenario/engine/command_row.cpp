@@ -7,8 +7,9 @@ template <typename T>
 const T& Required(const std::vector<T>& list, int index, std::string_view listName, const CommandRow& row,
                   CommandTypes type) {
     if (index < 0 || index >= std::ssize(list)) {
-        throw std::out_of_range(row.At(Format("A {0} row has no {1}[{2}]. Expected {3} or more values in {1}, found {4}.",
-                                              type, listName, index, index + 1, list.size())));
+        throw std::out_of_range(
+            row.At(Format("A {0} row has no {1}[{2}]. Expected {3} or more values in {1}, found {4}.", type, listName,
+                          index, index + 1, list.size())));
     }
     return list[index];
 }

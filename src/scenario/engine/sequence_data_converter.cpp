@@ -28,7 +28,7 @@ struct NamingInt {
 };
 constexpr int ANY = std::numeric_limits<int>::min();
 constexpr NamingInt NEXT_SCENARIO_INTS[] = {
-    {CommandTypes::Sequence, 0, ANY},         {CommandTypes::CharaChange, 1, ANY},
+    {CommandTypes::Sequence, 0, ANY},          {CommandTypes::CharaChange, 1, ANY},
     {CommandTypes::SceneToChapterStart, 0, 0}, {CommandTypes::SceneToChapterEnd, 0, 0},
     {CommandTypes::SceneToOpening, 0, 0},      {CommandTypes::SceneToSpecial, 0, 0},
     {CommandTypes::EndInGame, 1, 1},
@@ -170,8 +170,8 @@ std::shared_ptr<ISequenceCommand> SequenceDataConverter::ConvertText(const Comma
         m_isEditor && speaker != CharaID::BASE && row.IntCount() <= CommandParameters::TEXT_VOICE_INDEX;
     const int voiceIndex = needsVoiceNumber ? m_voiceIndex++ : row.Int(CommandParameters::TEXT_VOICE_INDEX, -1);
     const bool is2DVoice = row.IsAfter(Versions::_TEXT_2D_VOICE) && row.Flag(TEXT_IS_2D_VOICE, false);
-    auto line = std::make_shared<CommandText>(speaker, GetMessageText(*textData), textIndex, textData->Voice, voiceIndex,
-                                              is2DVoice);
+    auto line = std::make_shared<CommandText>(speaker, GetMessageText(*textData), textIndex, textData->Voice,
+                                              voiceIndex, is2DVoice);
     line->SetSource(row.Where());
     return line;
 }
@@ -182,8 +182,9 @@ void SequenceDataConverter::CheckNames(const ISequenceCommand& command, const Co
     }
     for (const int id : NextScenariosOf(command, row)) {
         if (!IsScenarioThere(id)) {
-            Log::Error(row.At(Format("expected a scenario with both of its tables, found {0:D5}; {1} and {2} are not there",
-                                     id, SequenceTable::AddressOf(id), ScenarioTextTable::AddressOf(id))));
+            Log::Error(
+                row.At(Format("expected a scenario with both of its tables, found {0:D5}; {1} and {2} are not there",
+                              id, SequenceTable::AddressOf(id), ScenarioTextTable::AddressOf(id))));
         }
     }
     for (const NamingInt& place : SCENE_INTS) {

@@ -98,10 +98,16 @@ TEST(CsvReader, ReadsQuotesLineEndingsAndAByteOrderMark) {
 TEST(CsvReader, RefusesTextThatIsNotUtf8NamingTheLineAndTheEncodingFound) {
     const std::pair<std::string_view, std::string_view> CASES[] = {
         // おはよう in Shift_JIS, on the second line.
-        {"Chara,TextJp\n200,\x82\xA8\x82\xCD\x82\xE6\x82\xA4\n", "t.csv:2: expected UTF-8 text, but the file seems to be in Shift_JIS"},
-        {"Chara,TextEg\n100,Fine\n100,Caf\xE9 au lait\n", "t.csv:3: expected UTF-8 text, but the file seems to be in Windows-1252"},
-        {std::string_view("\xFF\xFE" "C\0h\0a\0r\0a\0\n\0", 14), "t.csv:1: expected UTF-8 text, but the file seems to be in UTF-16 (little-endian)"},
-        {std::string_view("\0C\0h\0a\0r\0a\0,\0T\0e\0x\0t\0\n", 22), "t.csv:1: expected UTF-8 text, but the file seems to be in UTF-16 (big-endian)"},
+        {"Chara,TextJp\n200,\x82\xA8\x82\xCD\x82\xE6\x82\xA4\n",
+         "t.csv:2: expected UTF-8 text, but the file seems to be in Shift_JIS"},
+        {"Chara,TextEg\n100,Fine\n100,Caf\xE9 au lait\n",
+         "t.csv:3: expected UTF-8 text, but the file seems to be in Windows-1252"},
+        {std::string_view("\xFF\xFE"
+                          "C\0h\0a\0r\0a\0\n\0",
+                          14),
+         "t.csv:1: expected UTF-8 text, but the file seems to be in UTF-16 (little-endian)"},
+        {std::string_view("\0C\0h\0a\0r\0a\0,\0T\0e\0x\0t\0\n", 22),
+         "t.csv:1: expected UTF-8 text, but the file seems to be in UTF-16 (big-endian)"},
         {"Chara\n\xE6\x9C\x9D\n\xE6\x9C\n", "t.csv:3: expected UTF-8 text, but this line is not"},
         {"Chara\n\xC0\xAF\n", "t.csv:2: expected UTF-8 text"},
     };
@@ -110,7 +116,10 @@ TEST(CsvReader, RefusesTextThatIsNotUtf8NamingTheLineAndTheEncodingFound) {
                     testing::ThrowsMessage<ContentError>(HasSubstr(message)))
             << message;
     }
-    EXPECT_NO_THROW(CsvReader("\xEF\xBB\xBF" "a,\xE6\x9C\x9D\xF0\x9F\x8C\x85\n", "t.csv"));
+    EXPECT_NO_THROW(
+        CsvReader("\xEF\xBB\xBF"
+                  "a,\xE6\x9C\x9D\xF0\x9F\x8C\x85\n",
+                  "t.csv"));
 }
 
 } // namespace

@@ -116,8 +116,8 @@ TEST_F(ConversionTest, EachFaultOfAWriterIsOneErrorWithItsFileLineAndWhatWasExpe
         std::string_view what;
     };
     const Case CASES[] = {
-        {"Wait,,1\nText,0 42", "", "SequenceData00001.csv:4: ",
-         "Missing scenario index: 42; expected the index of a line of"},
+        {"Wait,,1\nText,0 42", "",
+         "SequenceData00001.csv:4: ", "Missing scenario index: 42; expected the index of a line of"},
         {"Wait,,,,", "", "SequenceData00002.csv:3: ", "A Wait row has no DataFloat[0]. Expected 1 or more"},
         {"Wait,,1\nLogicIfFlag,2", "", "SequenceData00003.csv:4: ", "A LogicIfFlag row has no DataInt[1]."},
         {"Selection,2 0 0 0 200 0 0 1 0", "", "SequenceData00004.csv:3: ",
@@ -125,7 +125,8 @@ TEST_F(ConversionTest, EachFaultOfAWriterIsOneErrorWithItsFileLineAndWhatWasExpe
         {"Text,0 10", "1300,あ,a,简,繁,\n", "ScenarioData00005.csv:12: ",
          "expected the id of a character of Settings/CharaName.csv, or 0 for nobody, found 1300"},
         {"Scene,999", "", "SequenceData00006.csv:3: ", "expected the number of a stage scene, found 999"},
-        {"Wait,,1\nSequence,77", "", "SequenceData00007.csv:4: ", "expected a scenario with both of its tables, found 00077"},
+        {"Wait,,1\nSequence,77", "",
+         "SequenceData00007.csv:4: ", "expected a scenario with both of its tables, found 00077"},
         {"Selection,2 0 0 0 200 0 0 1 0 0 300 0 0 88", "", "SequenceData00008.csv:3: ", "found 00088"},
         {"CharaChange,300 66", "", "SequenceData00009.csv:3: ", "found 00066"},
         {"EndInGame,0 55", "", "SequenceData00010.csv:3: ", "found 00055"},
