@@ -157,8 +157,10 @@ std::shared_ptr<ISequenceCommand> SequenceDataConverter::ConvertText(const Comma
     const int textIndex = row.Int(CommandParameters::TEXT_TEXT_INDEX);
     const ScenarioTableData::Param* textData = m_textTable.GetData(textIndex);
     if (!textData) {
-        Log::Error(row.At(Format("Missing scenario index: {0}; expected the index of a line of {1}, from 0 to {2}",
-                                 textIndex, m_textTable.File(), m_textTable.GetCount() - 1)));
+        const std::string lines =
+            m_textTable.GetCount() > 0 ? Format("from 0 to {0}", m_textTable.GetCount() - 1) : "which has none";
+        Log::Error(row.At(Format("Missing scenario index: {0}; expected the index of a line of {1}, {2}", textIndex,
+                                 m_textTable.File(), lines)));
         return nullptr;
     }
     const CharaID speaker = SpeakerOf(*textData);
