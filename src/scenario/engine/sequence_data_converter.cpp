@@ -1,7 +1,5 @@
 #include "scenario/engine/sequence_data_converter.h"
 
-#include <limits>
-
 #include "commands/command_text.h"
 #include "commands/stage/command_selection.h"
 #include "data/data_manager.h"
@@ -18,22 +16,35 @@ CharaID SpeakerOf(const ScenarioTableData::Param& textData) {
     return GameDefine::GetCharaID(static_cast<CharaID>(textData.Chara));
 }
 
-/// Where a row names another scenario or a scene: the row type, the int that holds the number, and the least number
-/// that names one. The scene-to rows leave for the title with a negative scenario. An end with none, or with 0 (what
-/// an empty cell reads as), leaves no autosave behind, since scenario 0 is not in the list.
+/// Where a row names another scenario or a scene: the row type, the int that holds the number, and which numbers name
+/// one.
 struct NamingInt {
     CommandTypes type;
     int index;
-    int least;
+    bool (*namesOne)(int number);
 };
-constexpr int ANY = std::numeric_limits<int>::min();
+constexpr bool Always(int /*number*/) {
+    return true;
+}
+/// -1 leaves for the title once the special scene or the change of character is over; any other number is loaded.
+constexpr bool UnlessTitle(int number) {
+    return number != GameDefine::INVALID_VALUE;
+}
+/// An end with none, or with 0 (what an empty cell reads as), leaves no autosave behind, since scenario 0 is not in the
+/// list.
+constexpr bool IfPositive(int number) {
+    return number > 0;
+}
 constexpr NamingInt NEXT_SCENARIO_INTS[] = {
-    {CommandTypes::Sequence, 0, ANY},          {CommandTypes::CharaChange, 1, ANY},
-    {CommandTypes::SceneToChapterStart, 0, 0}, {CommandTypes::SceneToChapterEnd, 0, 0},
-    {CommandTypes::SceneToOpening, 0, 0},      {CommandTypes::SceneToSpecial, 0, 0},
-    {CommandTypes::EndInGame, 1, 1},
+    {CommandTypes::Sequence, 0, Always},
+    {CommandTypes::CharaChange, 1, UnlessTitle},
+    {CommandTypes::SceneToChapterStart, 0, UnlessTitle},
+    {CommandTypes::SceneToChapterEnd, 0, UnlessTitle},
+    {CommandTypes::SceneToOpening, 0, UnlessTitle},
+    {CommandTypes::SceneToSpecial, 0, UnlessTitle},
+    {CommandTypes::EndInGame, 1, IfPositive},
 };
-constexpr NamingInt SCENE_INTS[] = {{CommandTypes::Scene, 0, ANY}, {CommandTypes::SceneToSpecial, 2, ANY}};
+constexpr NamingInt SCENE_INTS[] = {{CommandTypes::Scene, 0, Always}, {CommandTypes::SceneToSpecial, 2, Always}};
 
 bool IsScenarioThere(int id) {
     return AddressablePreparer::GetPreloaded<SequenceData>(SequenceTable::AddressOf(id)) &&
@@ -63,7 +74,7 @@ std::vector<int> NextScenariosOf(const ISequenceCommand& command, const CommandR
         }
     }
     for (const NamingInt& place : NEXT_SCENARIO_INTS) {
-        if (place.type == command.Type() && row.Int(place.index, 0) >= place.least) {
+        if (place.type == command.Type() && place.namesOne(row.Int(place.index, 0))) {
             ids.push_back(row.Int(place.index, 0));
         }
     }

@@ -130,6 +130,7 @@ TEST_F(ConversionTest, EachFaultOfAWriterIsOneErrorWithItsFileLineAndWhatWasExpe
         {"Selection,2 0 0 0 200 0 0 1 0 0 300 0 0 88", "", "SequenceData00008.csv:3: ", "found 00088"},
         {"CharaChange,300 66", "", "SequenceData00009.csv:3: ", "found 00066"},
         {"EndInGame,0 55", "", "SequenceData00010.csv:3: ", "found 00055"},
+        {"SceneToChapterStart,-2", "", "SequenceData00011.csv:3: ", "found -00002"},
     };
     for (int id = 1; id <= std::ssize(CASES); ++id) {
         WriteScenario(id, CASES[id - 1].rows, CASES[id - 1].moreLines);
@@ -146,10 +147,12 @@ TEST_F(ConversionTest, EachFaultOfAWriterIsOneErrorWithItsFileLineAndWhatWasExpe
 }
 
 TEST_F(ConversionTest, LeavingForTheTitleOrEndingWithoutAScenarioNamesNone) {
-    WriteScenario(1, "SceneToChapterEnd,-1\nSceneToSpecial,-1 0 58\nEndInGame,0 -1\nEndInGame,0\nScene,9");
+    WriteScenario(1,
+                  "SceneToChapterEnd,-1\nSceneToSpecial,-1 0 58\nCharaChange,300 -1\nEndInGame,0 -1\nEndInGame,0\n"
+                  "Scene,9");
     Boot();
     m_reader.LoadScenrario(1);
-    EXPECT_EQ(m_reader.CommandList().size(), 5u);
+    EXPECT_EQ(m_reader.CommandList().size(), 6u);
 }
 
 } // namespace
