@@ -14,6 +14,9 @@
 namespace Halvern {
 namespace {
 
+using testing::ElementsAre;
+using testing::EndsWith;
+
 constexpr std::string_view PLACES = "CharaPosition,300 0 0,-3 0 8\nCharaPosition,500 0 0,3 0 8\n";
 constexpr std::string_view ENTRANCE = "CharaOn,0 300 500,0\n";
 /// Belcote leads to scenario 501, and Delphy to 502.
@@ -79,9 +82,12 @@ TEST_F(ChoiceTest, TheFinaleGoesStraightOnToTheNextRow) {
 TEST_F(ChoiceTest, AnOptionWithoutItsSubjectIsLeftOutAndTheOthersKeepTheirIndexes) {
     StartWith("Selection,4 0 0 0 4242 0 0 501 0 1 0 0 0 501 0 2 9 0 0 501 0 0 500 0 0 502\n");
     WaitForChoice();
-    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"REALLY OOPS: Selection couldn't get character '4242' object.",
-                                                      "REALLY OOPS: Selection couldn't get Prop Controller 'Static'.",
-                                                      "REALLY OOPS: Selection couldn't get Focus Window '9' object."}));
+    // Each names the row of the choice.
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(EndsWith("SequenceData00500.csv:8: REALLY OOPS: Selection couldn't get character '4242' object."),
+                    EndsWith("SequenceData00500.csv:8: REALLY OOPS: Selection couldn't get Prop Controller 'Static'."),
+                    EndsWith("SequenceData00500.csv:8: REALLY OOPS: Selection couldn't get Focus Window '9' object.")));
     EXPECT_EQ(CursorCount(), 1u);
     Tap(CharaID::DELPHY);
     Game().WaitText("Line 2");

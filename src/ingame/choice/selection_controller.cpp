@@ -101,7 +101,8 @@ std::function<void()> SelectionController::WhileChoiceRuns(std::function<void()>
 void SelectionController::ShowOptions(const CommandSelection& command) {
     int index = 0;
     for (const SelectionOptions& option : command.ShownOptions()) {
-        if (const std::optional<SelectionSubject> subject = SelectionSubject::Find(option, _outlineSize)) {
+        if (const std::optional<SelectionSubject> subject =
+                SelectionSubject::Find(option, _outlineSize, command.Source())) {
             AddTarget(index, TemplateFor(option.SelectType()), *subject);
         }
         ++index;

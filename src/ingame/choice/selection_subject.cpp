@@ -14,10 +14,10 @@
 namespace Halvern {
 namespace {
 
-std::optional<SelectionSubject> FindChara(CharaID id, float outlineSize) {
+std::optional<SelectionSubject> FindChara(CharaID id, float outlineSize, std::string_view where) {
     const Ref<AdvChara> chara = CharactersManager::Instance()->GetChara(id);
     if (!chara) {
-        Log::Error("REALLY OOPS: Selection couldn't get character '{0}' object.", id);
+        Log::Error("{0}REALLY OOPS: Selection couldn't get character '{1}' object.", where, id);
         return std::nullopt;
     }
     const Ref<AdvCharaModel> model = chara->Model();
@@ -36,26 +36,26 @@ std::optional<SelectionSubject> FindChara(CharaID id, float outlineSize) {
     return subject;
 }
 
-std::optional<SelectionSubject> FindProp(PropDefines::PropType type, int index) {
+std::optional<SelectionSubject> FindProp(PropDefines::PropType type, int index, std::string_view where) {
     const Ref<AdvBackground>& background = InGameManager::Timeline()->CurrentBackground();
     const Ref<BaseScenePropController> props = background ? background->GetPropControllerByType(type) : nullptr;
     if (!props) {
-        Log::Error("REALLY OOPS: Selection couldn't get Prop Controller '{0}'.", type);
+        Log::Error("{0}REALLY OOPS: Selection couldn't get Prop Controller '{1}'.", where, type);
         return std::nullopt;
     }
     const Ref<BaseProp> prop = props->GetPropByIndex(index);
     if (!prop) {
-        Log::Error("REALLY OOPS: Selection couldn't get Prop '{0}' object.", index);
+        Log::Error("{0}REALLY OOPS: Selection couldn't get Prop '{1}' object.", where, index);
         return std::nullopt;
     }
     prop->SetVisible(true);
     return SelectionSubject{.anchor = prop->AnchorTransform(), .aim = prop->AnchorTransform()};
 }
 
-std::optional<SelectionSubject> FindWindow(int id) {
+std::optional<SelectionSubject> FindWindow(int id, std::string_view where) {
     const Ref<ForcusUpWindow> window = InGameManager::Timeline()->FocusUpProcessor().GetWindow(id);
     if (!window || !window->HasID()) {
-        Log::Error("REALLY OOPS: Selection couldn't get Focus Window '{0}' object.", id);
+        Log::Error("{0}REALLY OOPS: Selection couldn't get Focus Window '{1}' object.", where, id);
         return std::nullopt;
     }
     SelectionSubject subject{.anchor = window->MyTransform(), .aim = window->MyTransform()};
@@ -88,15 +88,17 @@ SelectionSubject Yourself() {
 
 } // namespace
 
-std::optional<SelectionSubject> SelectionSubject::Find(const SelectionOptions& option, float outlineSize) {
+std::optional<SelectionSubject> SelectionSubject::Find(const SelectionOptions& option, float outlineSize,
+                                                       std::string_view source) {
     using SelectionDefines::TargetTypes;
+    const std::string where = source.empty() ? std::string() : Format("{0}: ", source);
     switch (option.SelectType()) {
-        case TargetTypes::Chara: return FindChara(option.TargetChara(), outlineSize);
-        case TargetTypes::Prop: return FindProp(option.TargetPropType(), option.TargetPropIndex());
-        case TargetTypes::FocusUp: return FindWindow(option.TargetFocusWindowIndex());
+        case TargetTypes::Chara: return FindChara(option.TargetChara(), outlineSize, where);
+        case TargetTypes::Prop: return FindProp(option.TargetPropType(), option.TargetPropIndex(), where);
+        case TargetTypes::FocusUp: return FindWindow(option.TargetFocusWindowIndex(), where);
         case TargetTypes::Yourself: return Yourself();
     }
-    Log::Error("An option of the choice is pinned to the unknown kind {0}.", option.TypeInt);
+    Log::Error("{0}An option of the choice is pinned to the unknown kind {1}.", where, option.TypeInt);
     return std::nullopt;
 }
 

@@ -12,8 +12,10 @@ class SelectionObject;
 /// the choice on it, and are good for as long as the target that hangs on it.
 struct SelectionSubject {
     /// Nothing, after an error, when it is not there. A character is given an outline of `outlineSize`.
-    /// One that is hidden could not be tapped, and is shown: a hard skip may have passed over its entrance.
-    static std::optional<SelectionSubject> Find(const SelectionOptions& option, float outlineSize);
+    /// One that is hidden could not be tapped, and is shown: a hard skip may have passed over its entrance. The error
+    /// starts with `source`, the "file:line" of the choice's row, when there is one.
+    static std::optional<SelectionSubject> Find(const SelectionOptions& option, float outlineSize,
+                                                std::string_view source = {});
 
     /// The parent of its target.
     Ref<GameObject> anchor;
