@@ -93,6 +93,10 @@ void TimelineInput::OnToggleMenu(bool isOpen) {
     m_menuRelease.Dispose();
     if (isOpen) {
         _preventedByMenu = true;
+        // Whatever the finger does in the menu is the menu's, the slide that closes it included: no release pages
+        // until a press is taken again.
+        _isPageOk = false;
+        _isPageReadyOk = false;
     } else {
         // A frame late, so that the tap which closes the menu does not page.
         m_menuRelease = Engine::AfterFrames(*this, 1, [this] { _preventedByMenu = false; });
