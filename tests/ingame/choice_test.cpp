@@ -9,6 +9,7 @@
 #include "ingame/choice/selection_object.h"
 #include "ingame/menu/main_menu_manager.h"
 #include "ingame/stage/flashback_root.h"
+#include "scenario/messages/message_player.h"
 #include "support/scenario_test.h"
 
 namespace Halvern {
@@ -66,6 +67,16 @@ TEST_F(ChoiceTest, ATapLeadsToTheOptionsScenarioBehindAFade) {
     EXPECT_EQ(TargetCount() + CursorCount(), 0u);
     EXPECT_FALSE(LocalData::Instance()->IsOmitNextAutoSave());
     EXPECT_FALSE(MainMenuManager::Instance()->GetProhibitions(MainMenuManager::MenuMode::SkipMode));
+}
+
+TEST_F(ChoiceTest, AutoPlayEndsAtAChoiceAndStaysOffInTheNextScenario) {
+    StartWith(Format("Text,0 0\n{0}", CHOICE));
+    Play("wait-text Line 0\nwait 0.3\ntap-text Auto");
+    WaitForChoice();
+    EXPECT_FALSE(Player().MessageProcessor().IsAutoMode());
+    Tap(CharaID::DELPHY);
+    Play("wait-text Line 2\nwait 0.5");
+    EXPECT_FALSE(Player().MessageProcessor().IsAutoMode());
 }
 
 TEST_F(ChoiceTest, TheFinaleGoesStraightOnToTheNextRow) {

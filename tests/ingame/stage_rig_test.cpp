@@ -6,6 +6,7 @@
 #include "ingame/stage/in_game_ui_controller.h"
 #include "ingame/stage/main_position.h"
 #include "scenario/messages/message_player.h"
+#include "scenario/messages/message_window_controller.h"
 #include "support/scenario_test.h"
 
 namespace Halvern {
@@ -89,14 +90,21 @@ TEST_F(StageRigTest, TheOverlayStepsBackWhileTheMenuIsProhibitedAndReturnsAsConf
     EXPECT_FALSE(Player().MessageProcessor().IsAutoMode());
 }
 
-TEST_F(StageRigTest, ALineThatPagesItselfWhileTheMenuIsProhibitedIsShown) {
+TEST_F(StageRigTest, ForcedAutoPlayIsStagedWithoutTheWindowsButALineThatWaitsIsShown) {
     StartWith(
-        "ProhibitOpenMenu,1\nMessageForceMode,4\nCommandAutoWaitOverride,1 2,1\nText,0 0\n"
-        "CommandAutoWaitOverride,0 0,0\nMessageForceMode,0\nProhibitOpenMenu,0\nText,0 1\n");
-    Game().WaitText("Line 0");
-    EXPECT_TRUE(MainMenuManager::Instance()->IsProhibitByCommand()) << "seen while the menu is shut";
+        "Text,0 0\nProhibitOpenMenu,1\nMessageForceMode,4\nCommandAutoWaitOverride,1 2,1\nText,0 1\n"
+        "CommandAutoWaitOverride,0 0,0\nMessageForceMode,0\nText,0 2\nProhibitOpenMenu,0\nText,0 3\n");
+    Play("wait-text Line 0\nwait 1");
+    ReadOn(6);
+    EXPECT_TRUE(Player().MessageProcessor().WindowController().IsTalking());
+    EXPECT_TRUE(Overlay().IsHideSubtitle() && Overlay().IsHideGuide()) << "forced auto play shows no window";
     EXPECT_FALSE(Overlay().IsActiveButton());
-    Game().WaitText("Line 1");
+
+    Game().WaitText("Line 2");
+    EXPECT_TRUE(MainMenuManager::Instance()->IsProhibitByCommand());
+    EXPECT_FALSE(Overlay().IsActiveButton());
+    ReadOn(11);
+    EXPECT_TRUE(Overlay().IsActiveButton());
 }
 
 } // namespace

@@ -45,7 +45,6 @@ void InGameUIController::Start() {
 }
 
 void InGameUIController::Settle() {
-    EndAutoPress();
     SetAutoPlayMode(isAuto);
     if (const auto menu = MainMenuManager::Instance(); menu->IsProhibitByCommand() || menu->IsProhibitByTimeline()) {
         KeepAway();
@@ -64,15 +63,6 @@ void InGameUIController::Settle() {
     }
 }
 
-void InGameUIController::EndAutoPress() {
-    // The message player has had the release by now: lifted on the buttons it was ignored, and elsewhere swallowed.
-    // A later tap is the player's own.
-    if (isAutoPressDown && !Engine::Input::GetKey(POINTER)) {
-        isAutoPressDown = false;
-        m_disableMoveText = false;
-    }
-}
-
 void InGameUIController::SetVisible(bool subtitle, bool guide) {
     messageWindowController->SetVisibleMessageWindow(subtitle);
     buttonParent->SetActive(guide && !IsScenarioWithoutMenu());
@@ -86,10 +76,11 @@ void InGameUIController::ShowAsConfigured() {
 }
 
 void InGameUIController::KeepAway() {
-    // Only the buttons step back from a line: one that waits for a tap would wait for ever, and one that pages itself
-    // would pass unseen. A hard skip shows none.
-    const bool showsLine = !Scenario().IsHardSkip() && Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
-    if (IsActiveButton()) {
+    // A hard skip and forced auto play are staged without the windows. Under any other prohibition only the buttons
+    // step back from a line that waits for a tap, or it would wait for ever.
+    const bool isStaged = MainMenuManager::Instance()->IsProhibitByTimeline();
+    const bool showsLine = !isStaged && Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
+    if (IsActiveButton() || (isStaged && !isHideSubtitle)) {
         showsLine ? buttonParent->SetActive(false) : SetVisible(false, false);
         SetAutoPlayMode(false);
         isProhibitMainMenu = true;
@@ -136,7 +127,15 @@ bool InGameUIController::ReturnOnTouch() {
     if (!Config().DisplayGuide.Value() || !isTouching || IsMenuOpen()) {
         return false;
     }
-    if (!isHideGuide || !Engine::Input::GetKeyDown(POINTER)) {
+    if (!isHideGuide) {
+        // Only a scenario without a menu keeps them away by now, and it still does; the frame is spent all the same.
+        if (IsActiveButton()) {
+            return false;
+        }
+        buttonParent->SetActive(!IsScenarioWithoutMenu());
+        return true;
+    }
+    if (!Engine::Input::GetKeyDown(POINTER)) {
         return false;
     }
     ShowAsConfigured();
@@ -171,8 +170,9 @@ void InGameUIController::SetAutoPlayMode(bool autoPlay) {
         return;
     }
     if (!messages.IsSuperAutoMode()) {
-        isAuto = autoPlay;
-        messages.SetPlayMode(autoPlay ? MessagePlayer::PlayModes::Auto : MessagePlayer::PlayModes::Normal);
+        // Where a command bars auto play, the wish for it goes too: it does not come back when the bar is lifted.
+        isAuto = autoPlay && messages.GetCanToggleModeTo(MessagePlayer::PlayModes::Auto);
+        messages.SetPlayMode(isAuto ? MessagePlayer::PlayModes::Auto : MessagePlayer::PlayModes::Normal);
     }
     autoPlayImage->SetSprite((messages.IsAutoMode() || isHideSubtitle ? onSprite : offSprite)->GetSprite(false));
 }
@@ -193,10 +193,11 @@ void InGameUIController::OnClickHideButton() {
 
 void InGameUIController::OnClickAutoPlayButton() {
     if (!IsMenuOpen()) {
-        const bool autoPlay = !messageWindowController->Player().IsAutoMode();
-        m_disableMoveText = autoPlay;
-        isAutoPressDown = autoPlay;
+        MessagePlayer& messages = messageWindowController->Player();
+        const bool autoPlay = !messages.IsAutoMode();
         SetAutoPlayMode(autoPlay);
+        // Auto play turns the lines from now on, and swallows the next tap on one.
+        m_disableMoveText = autoPlay && messages.IsAutoMode();
     }
 }
 

@@ -31,7 +31,7 @@ public:
     bool IsActiveButton() const { return buttonParent->IsActiveSelf(); }
     bool CanClickButton() const;
 
-    /// Changes nothing while a command or super auto forces auto play.
+    /// Changes nothing while a command or super auto forces auto play; where a command bars it, auto play stays off.
     void SetAutoPlayMode(bool autoPlay);
 
     /// The pointer is down in the buttons' area, or was lifted there in this frame.
@@ -53,7 +53,6 @@ private:
     void Settle() override;
     int ExecutionOrder() const override { return 1; }
 
-    void EndAutoPress();
     void ShowAsConfigured();
     void KeepAway();
     void FollowScenario();
@@ -76,8 +75,6 @@ private:
 
     bool isAuto = false;
     bool m_disableMoveText = false;
-    /// Auto play was switched on by the press that is still down: the swallowing is for that press alone.
-    bool isAutoPressDown = false;
     /// The overlay has stepped back for a prohibition, and returns when that ends.
     bool isProhibitMainMenu = false;
     bool isHideSubtitle = false;

@@ -93,14 +93,10 @@ void MessagePlayer::AddMessageLog(const MessageLine& data) {
 }
 
 void MessagePlayer::AddMessageEmergency(const MessageLine& data) {
-    // A line that is still showing would lie under it, and a page under way would take it away.
+    // A page under way would take it away.
     pageNextTextRoutine.Dispose();
-    if (!IsHideAllWindows()) {
-        m_messageController->OnNextPageInput();
-    }
     m_messageController->CreateNewWindow(data);
     m_messageController->ShowLastWindowAllText();
-    m_messageController->HideWaitingIcon();
 }
 
 void MessagePlayer::FlushMessageLog() {

@@ -51,7 +51,7 @@ public:
     // Lines
 
     void AddMessageLog(const MessageLine& data);
-    /// Shows the whole line at once, in place of any that is showing, and keeps it out of the log.
+    /// Opens the line as a line is opened and shows it whole at once, but keeps it out of the log.
     void AddMessageEmergency(const MessageLine& data);
     /// Closes every window and cancels a page that was under way.
     void FlushMessageLog();

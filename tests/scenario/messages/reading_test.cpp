@@ -5,11 +5,13 @@
 #include "engine/base/clock.h"
 #include "engine/input/screen.h"
 #include "engine/text/visible_text.h"
+#include "ingame/menu/main_menu_manager.h"
 #include "ingame/stage/in_game_manager.h"
 #include "ingame/stage/in_game_ui_controller.h"
 #include "scenario/engine/timeline_player.h"
 #include "scenario/messages/message_window.h"
 #include "scenario/messages/message_window_controller.h"
+#include "scenario/messages/message_window_wait_icon.h"
 #include "support/game_test.h"
 
 namespace Halvern {
@@ -44,6 +46,7 @@ protected:
         configure();
         Play("start 9101");
         Game().WaitUntil([] { return InGameManager::IsReadyInGame(); }, "play");
+        m_pages = 0;
         Messages().OnMessagePaged().Subscribe(m_owner, [this] { ++m_pages; });
     }
 
@@ -210,15 +213,20 @@ TEST_F(ReadingTest, ThePassThroughKeepsItsHalfAlphaAndALongFrameDoesNotOvershoot
     EXPECT_EQ(text->GetColor().a, 1);
 }
 
-TEST_F(ReadingTest, AnEmergencyLineReplacesWhatShowsInAFullPool) {
+TEST_F(ReadingTest, AnEmergencyLineTakesTheOldestWindowOfAFullPoolAndShowsItsWaitIcon) {
     Begin({"Text,0 0,", "Text,0 1,", "Text,0 2,"});
+    Play("wait-text First.");
+    const Ref<MessageWindow> oldest = Pool().LastWindow();
     ReadPast("First.");
     ReadPast("Second.");
     Play("wait-text Third.");
+    const Ref<MessageWindow> third = Pool().LastWindow();
     InGameManager::Timeline()->EmergencyStop("the reason");
-    Play("wait 1");
+    Play("wait 1.5");
+    EXPECT_EQ(Pool().LastWindow(), oldest);
     EXPECT_TRUE(Sees("the reason"));
-    EXPECT_FALSE(Sees("Third."));
+    EXPECT_TRUE(oldest->Object().GetComponentInChildren<MessageWindowWaitIcon>());
+    EXPECT_EQ(third->Data().GetOrder(), MessageWindowData::RESTING_ORDER) << "nothing was paged";
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
@@ -264,20 +272,48 @@ TEST_F(ReadingTest, UnderAMenuProhibitionOnlyTheButtonsGo) {
     Play("wait-text Menu");
 }
 
-TEST_F(ReadingTest, TheTapOnAutoIsTheOnlyOneThatAutoPlaySwallows) {
+TEST_F(ReadingTest, SwitchingAutoPlayOnSwallowsTheNextTapOnALineAndSwitchingItOffDoesNot) {
     // The prohibition ends auto play, and the line waits for the player.
     Begin({"Text,0 0,", "ProhibitOpenMenu,1,", "Text,0 1,"});
     Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait-text Second.\nwait 0.5");
     ASSERT_FALSE(Messages().IsAutoMode());
     const int pages = m_pages;
     ReadPast("Second.");
-    EXPECT_EQ(m_pages, pages + 1) << "the first tap after auto play reads on";
+    EXPECT_EQ(m_pages, pages) << "the first tap after switching auto play on";
+    ReadPast("Second.");
+    EXPECT_EQ(m_pages, pages + 1);
 
-    Begin({"Text,0 0,", "Text,0 5,"});
-    Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait-text A line that\nwait 0.2");
-    ASSERT_TRUE(Messages().IsAutoMode());
-    Tap();
-    EXPECT_TRUE(Sees("the others do.")) << "a tap in auto play completes the line";
+    Begin({"Text,0 0,", "Text,0 1,"});
+    Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait 0.1\ntap-text Auto");
+    ASSERT_FALSE(Messages().IsAutoMode());
+    ReadPast("First.");
+    EXPECT_EQ(m_pages, 1) << "the first tap after switching auto play off";
+}
+
+TEST_F(ReadingTest, AutoPlayEndsWhereARowBarsItAndDoesNotComeBackWhenTheBarIsLifted) {
+    for (const ForceModes mode : {ForceModes::NoAuto, ForceModes::NoAutoSkip}) {
+        Begin({"Text,0 0,", Format("MessageForceMode,{0},", Engine::ToInt(mode)), "Text,0 1,", "MessageForceMode,0,", "Text,0 2,"});
+        Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait-text Second.\nwait 4");
+        EXPECT_EQ(m_pages, 1) << Engine::EnumName(mode);
+        EXPECT_FALSE(Messages().IsAutoMode()) << Engine::EnumName(mode);
+        // The first tap is swallowed for the switch to auto play.
+        ReadPast("Second.");
+        ReadPast("Second.");
+        Play("wait-text Third.\nwait 4");
+        EXPECT_EQ(m_pages, 2) << Engine::EnumName(mode);
+        EXPECT_FALSE(Messages().IsAutoMode()) << Engine::EnumName(mode);
+    }
+}
+
+TEST_F(ReadingTest, TheSlideThatClosesTheMenuLeavesTheLineWhereItWas) {
+    Begin({"Text,0 0,", "Text,0 1,"});
+    Play("wait-text First.\nwait 0.3\ntap-text Menu\nwait 1");
+    ASSERT_TRUE(MainMenuManager::Instance()->IsOpened());
+    Play("swipe 0.02 0.5 0.7 0.5 0.3\nwait 1.5");
+    EXPECT_FALSE(MainMenuManager::Instance()->IsOpened());
+    EXPECT_EQ(m_pages, 0);
+    ReadPast("First.");
+    EXPECT_EQ(m_pages, 1);
 }
 
 TEST_F(ReadingTest, ButtonsNeverPageAndDoNothingWhileHidden) {
