@@ -58,7 +58,7 @@ Text,0 1,,,
         Boot();
         Game().StartScenario(SCENARIO);
         SetVolumes(1.0f, 1.0f, 1.0f, 1.0f);
-        Play("wait-text Ready\nwait 1");
+        Play("wait-text Ready\nwait 1.5");
     }
 
     static void SetVolumes(float master, float music, float effects, float voices) {
@@ -75,9 +75,9 @@ Text,0 1,,,
         return {start, Engine::ToMixTime(Engine::Audio::Time())};
     }
 
-    /// Turns the page and hears a second of what follows, once the page's own sound is over.
+    /// Turns the page and hears a second of what follows, once the window's hide and the page's own sound are over.
     Span HearNext() {
-        Play("tap 0.5 0.5\nwait 1");
+        Play("tap 0.5 0.5\nwait 2");
         return Hear(1.0f);
     }
 
@@ -211,7 +211,8 @@ TEST_F(StorySoundTest, WaitingForEffectsOutlastsAOneShotButNotTheLoops) {
     Start("\nPlaySE2D,12 1,1,,\nPlaySE3D,12 1 0,1,,\nPlaySE2D,41 0,1,,\nWaitSE,,,,");
     const double start = Engine::Audio::Time();
     Play("tap 0.5 0.5\nwait-text Done");
-    EXPECT_NEAR(Engine::Audio::Time() - start, 3.5, 0.5);
+    // A second of that is the hide of the line before.
+    EXPECT_NEAR(Engine::Audio::Time() - start, 4.5, 0.5);
     EXPECT_TRUE(SoundManager::SE().IsPlayingAny());
 }
 

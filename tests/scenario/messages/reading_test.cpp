@@ -27,6 +27,7 @@ constexpr const char* LINES = R"(Chara,TextJp,TextEg,TextChS,TextChT,Voice
 100,-,Fourth.,-,-,
 300,-,Voiced.,-,-,BLC_0001
 300,-,A line that takes a good while longer to type than the others do.,-,-,
+100,-,And a thought that takes a good while longer to type than the lines do.,-,-,
 )";
 
 class ReadingTest : public Testing::GameTest {
@@ -60,13 +61,29 @@ protected:
     }
 
     void Tap() { Play("tap 0.5 0.5\nwait 0.05"); }
-    void ReadPast(const std::string& text) { Play("wait-text " + text + "\nwait 0.3\ntap 0.5 0.5\nwait 0.25"); }
+    /// Until the newest window has glided in, and takes taps.
+    void WaitForRest() {
+        Game().WaitUntil([] { return Pool().IsIdling(); }, "the window to rest");
+    }
+    /// Taps once the line rests in whole, and gives the window the time to hide.
+    void ReadPast(const std::string& text) {
+        Play("wait-text " + text);
+        WaitForRest();
+        Game().WaitUntil([] { return Messages().IsFinishText(); }, "the whole line");
+        Play("tap 0.5 0.5\nwait 1.1");
+    }
 
     /// The game time until the next page.
     float SecondsToPage() {
         const double start = Engine::Time::Now();
         Game().WaitUntil([this, before = m_pages] { return m_pages > before; }, "a page");
         return static_cast<float>(Engine::Time::Now() - start);
+    }
+
+    float SecondsFromWholeLineToPage() {
+        EXPECT_FALSE(Messages().IsFinishText());
+        Game().WaitUntil([] { return Messages().IsFinishText(); }, "the whole line");
+        return SecondsToPage();
     }
 
     int m_pages = 0;
@@ -76,6 +93,10 @@ TEST_F(ReadingTest, ATapCompletesTheLineAndTheNextPagesItThroughAPoolOfThree) {
     Begin({"Text,0 5,", "Text,0 1,", "Text,0 2,", "Text,0 3,"});
     Play("wait-text A line that");
     const Ref<MessageWindow> firstWindow = Pool().LastWindow();
+    Tap();
+    EXPECT_FALSE(Sees("the others do.")) << "a window that glides in takes no tap";
+    WaitForRest();
+    ASSERT_FALSE(Messages().IsFinishText());
     Tap();
     EXPECT_TRUE(Sees("the others do."));
     Play("hold 0.5 0.5 0.6\nwait 2");
@@ -91,12 +112,29 @@ TEST_F(ReadingTest, ATapCompletesTheLineAndTheNextPagesItThroughAPoolOfThree) {
     EXPECT_FALSE(Sees("Belcote"));
 }
 
+TEST_F(ReadingTest, AWindowGlidesInForASecondTypesAfterAQuarterAndHidesForASecond) {
+    Begin({"Text,0 5,", "Text,0 1,"});
+    Game().WaitUntil([] { return Pool().IsTalking(); }, "the line");
+    const double opened = Engine::Time::Now();
+    const auto typingAfter = std::make_shared<double>(-1);
+    Pool().LastWindow()->MessageText().OnStartFade().Subscribe(m_owner,
+                                                               [=] { *typingAfter = Engine::Time::Now() - opened; });
+    WaitForRest();
+    EXPECT_NEAR(Engine::Time::Now() - opened, 1, 0.05);
+    EXPECT_NEAR(*typingAfter, 0.25, 0.05);
+
+    Game().WaitUntil([] { return Messages().IsFinishText(); }, "the whole line");
+    Game().Tap({0.5f, 0.5f});
+    EXPECT_NEAR(SecondsToPage(), 1, 0.05);
+}
+
 TEST_F(ReadingTest, AutoPlayWaitsLongerAfterAMonologue) {
-    Begin({"Text,0 1,", "Text,0 0,", "Text,0 2,"});
-    Play("wait-text Second.\ntap-text Auto\nwait-text First.");
-    const float afterMonologue = SecondsToPage();
-    Play("wait-text Third.");
-    EXPECT_NEAR(afterMonologue - SecondsToPage(), 0.8f, 0.1f);
+    // Lines that are still typing when their windows come to rest.
+    Begin({"Text,0 1,", "Text,0 6,", "Text,0 5,"});
+    Play("wait-text Second.\ntap-text Auto\nwait-text And a thought");
+    const float afterMonologue = SecondsFromWholeLineToPage();
+    Play("wait-text A line that");
+    EXPECT_NEAR(afterMonologue - SecondsFromWholeLineToPage(), 0.8f, 0.1f);
 }
 
 TEST_F(ReadingTest, WithoutSubtitlesLinesAdvanceAloneAndOnlyUnvoicedOnesShow) {
@@ -118,7 +156,8 @@ TEST_F(ReadingTest, AnOverriddenWaitPagesMidLineAndLeavesNothingIdling) {
 
 TEST_F(ReadingTest, APageThatOvertakesAHideTurnsOnlyOneLine) {
     Begin({"Text,0 0,", "Text,0 1,"});
-    Play("wait-text First.\nwait 0.3");
+    Play("wait-text First.");
+    WaitForRest();
     Tap();
     ASSERT_TRUE(Messages().IsPlayingHide());
     Messages().OnProcessAuto();
@@ -129,7 +168,8 @@ TEST_F(ReadingTest, APageThatOvertakesAHideTurnsOnlyOneLine) {
 
 TEST_F(ReadingTest, ALineThatWasHiddenButNotPagedIsRecovered) {
     Begin({"Text,0 0,", "WaitInput,,"});
-    Play("wait-text First.\nwait 0.3");
+    Play("wait-text First.");
+    WaitForRest();
     Messages().FadeOut();
     Play("wait 3");
     EXPECT_EQ(m_pages, 1);
@@ -192,10 +232,14 @@ TEST_F(ReadingTest, ForceModesEndThePlayModesThatTheyForbid) {
 
 TEST_F(ReadingTest, TheShakeLandsOnTheSecondLineAfterItsRow) {
     Begin({"ShakeWindow,,1", "Text,0 0,", "Text,0 1,"});
-    Play("wait-text First.\nwait 0.2");
+    Play("wait-text First.");
+    WaitForRest();
+    Play("wait 0.2");
     EXPECT_FALSE(Pool().LastWindow()->IsShake());
     ReadPast("First.");
-    Play("wait-text Second.\nwait 0.2");
+    Play("wait-text Second.");
+    WaitForRest();
+    Play("wait 0.2");
     const Ref<GameObject> contents = Pool().LastWindow()->Object().Find("Contents");
     EXPECT_NE(contents->LocalPosition(), Vector3(0));
     Play("wait 1");
@@ -292,7 +336,8 @@ TEST_F(ReadingTest, SwitchingAutoPlayOnSwallowsTheNextTapOnALineAndSwitchingItOf
 
 TEST_F(ReadingTest, AutoPlayEndsWhereARowBarsItAndDoesNotComeBackWhenTheBarIsLifted) {
     for (const ForceModes mode : {ForceModes::NoAuto, ForceModes::NoAutoSkip}) {
-        Begin({"Text,0 0,", Format("MessageForceMode,{0},", Engine::ToInt(mode)), "Text,0 1,", "MessageForceMode,0,", "Text,0 2,"});
+        Begin({"Text,0 0,", Format("MessageForceMode,{0},", Engine::ToInt(mode)), "Text,0 1,", "MessageForceMode,0,",
+               "Text,0 2,"});
         Play("wait-text First.\nwait 0.3\ntap-text Auto\nwait-text Second.\nwait 4");
         EXPECT_EQ(m_pages, 1) << Engine::EnumName(mode);
         EXPECT_FALSE(Messages().IsAutoMode()) << Engine::EnumName(mode);
