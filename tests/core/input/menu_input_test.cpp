@@ -1,5 +1,6 @@
 #include "core/app/master_manager.h"
 #include "core/input/menu_arrangement.h"
+#include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "engine/scene/scenes.h"
 #include "ingame/menu/main_menu_manager.h"
@@ -35,6 +36,23 @@ TEST_F(MenuInputTest, TheEdgeSlideClosesTheMenuAndOpensItOnlyWithoutTheGuide) {
     GameData::Instance()->ConfigData().DisplayGuide.SetValue(true);
     Play(SLIDE_FROM_THE_LEFT);
     EXPECT_FALSE(MainMenuManager::Instance()->IsOpened());
+}
+
+TEST_F(MenuInputTest, TheEdgeSlideThatClosesTheMenuTurnsNoCamera) {
+    StartAScenarioThatWaits();
+    const auto degreesTurned = [](const Quaternion& from) {
+        const Quaternion now = PlayAreaManager::Instance()->EyeCamera()->Object().Rotation();
+        return glm::degrees(glm::angle(now * glm::inverse(from)));
+    };
+    const Quaternion before = PlayAreaManager::Instance()->EyeCamera()->Object().Rotation();
+    MainMenuManager::Instance()->OpenMenu(MainMenuManager::MenuMode::Home);
+    Play(std::string("wait 1\n").append(SLIDE_FROM_THE_LEFT));
+    ASSERT_FALSE(MainMenuManager::Instance()->IsOpened());
+    EXPECT_LT(degreesTurned(before), 0.01f);
+
+    // The same stroke away from the edge turns it.
+    Play("swipe 0.3 0.5 0.7 0.5 0.3\nwait 1.5");
+    EXPECT_GT(degreesTurned(before), 1);
 }
 
 TEST_F(MenuInputTest, TheEdgeSlideOpensNoMenuInAScenarioThatHasNone) {

@@ -108,7 +108,10 @@ void VRPlatformNone::Update() {
     if (!DisableKeyButtonSelect && !(DebugManager::HasInstance() && DebugManager::Instance()->IsVisibleConsole())) {
         NavigateByPad();
     }
-    if (Device() != nullptr && m_camera.CanPlayerTurn() && !GameInputManager::Instance()->IsMenuOpened()) {
+    const bool isMenuOpen = GameInputManager::Instance()->IsMenuOpened();
+    // A finger that came down on the menu stays the menu's, also once the menu has closed under it.
+    m_isTouchOfMenu = Ask(&IDeviceModule::GetTouchCount) > 0 && (m_isTouchOfMenu || isMenuOpen);
+    if (Device() != nullptr && m_camera.CanPlayerTurn() && !isMenuOpen && !m_isTouchOfMenu) {
         TurnByInput();
     }
     const CameraDirector::Pose pose = m_camera.Step(Engine::Time::Delta());

@@ -109,6 +109,8 @@ private:
     CameraDirector m_camera;
     VRDeviceDefine::InputType lastInputType = VRDeviceDefine::InputType::Button;
     OperationType _currentOperationType = OperationType::Pad;
+    /// The touch that is down began while the menu was open, and turns nothing.
+    bool m_isTouchOfMenu = false;
     std::vector<Ref<Engine::Button>> titleMainButtons;
     Ref<Engine::Button> currentButton;
     /// The button that the hands were last pointed at.
