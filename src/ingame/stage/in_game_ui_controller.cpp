@@ -45,22 +45,22 @@ void InGameUIController::Start() {
 }
 
 void InGameUIController::Settle() {
+    // Whatever else has changed the play mode in this frame, the overlay's wish is the last word.
     SetAutoPlayMode(isAuto);
-    if (const auto menu = MainMenuManager::Instance(); menu->IsProhibitByCommand() || menu->IsProhibitByTimeline()) {
+    if (IsMenuProhibited()) {
         KeepAway();
         return;
     }
-    if (std::exchange(isProhibitMainMenu, false)) {
-        ShowAsConfigured();
-    }
+    ReturnFromAway();
     FollowScenario();
-    if (PressButtons() || ReturnOnTouch()) {
-        return;
+    if (!PressButtons() && !ReturnOnTouch()) {
+        PressAutoKey();
     }
-    if (const auto phone = VRPlatformNone::Current();
-        phone && phone->GetInputButtonDown(VRPlatformNone::InputCode::L)) {
-        OnClickAutoPlayButton();
-    }
+}
+
+bool InGameUIController::IsMenuProhibited() {
+    const auto menu = MainMenuManager::Instance();
+    return menu->IsProhibitByCommand() || menu->IsProhibitByTimeline();
 }
 
 void InGameUIController::SetVisible(bool subtitle, bool guide) {
@@ -77,20 +77,30 @@ void InGameUIController::ShowAsConfigured() {
 
 void InGameUIController::KeepAway() {
     // A hard skip and forced auto play are staged without the windows. Under any other prohibition only the buttons
-    // step back from a line that waits for a tap, or it would wait for ever.
+    // step back from a line that waits for a tap, which stays in sight, or it would wait for ever.
     const bool isStaged = MainMenuManager::Instance()->IsProhibitByTimeline();
-    const bool showsLine = !isStaged && Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
-    if (IsActiveButton() || (isStaged && !isHideSubtitle)) {
-        showsLine ? buttonParent->SetActive(false) : SetVisible(false, false);
+    const bool keepsLine = !isStaged && Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
+    const bool stepsBack = IsActiveButton() || (isStaged && !isHideSubtitle);
+    // With everything hidden by the player no tap on that line would count.
+    const bool bringsLineBack = keepsLine && isHideSubtitle && isHideGuide;
+    if (stepsBack) {
+        keepsLine ? buttonParent->SetActive(false) : SetVisible(false, false);
         SetAutoPlayMode(false);
-        isProhibitMainMenu = true;
     }
-    if (showsLine && isHideSubtitle && isHideGuide) {
+    if (bringsLineBack) {
         if (Config().DisplaySubTitle.Value()) {
             SetVisible(true, false);
         }
         isHideGuide = false;
+    }
+    if (stepsBack || bringsLineBack) {
         isProhibitMainMenu = true;
+    }
+}
+
+void InGameUIController::ReturnFromAway() {
+    if (std::exchange(isProhibitMainMenu, false)) {
+        ShowAsConfigured();
     }
 }
 
@@ -141,6 +151,13 @@ bool InGameUIController::ReturnOnTouch() {
     ShowAsConfigured();
     m_disableMoveText = true;
     return true;
+}
+
+void InGameUIController::PressAutoKey() {
+    if (const auto phone = VRPlatformNone::Current();
+        phone && phone->GetInputButtonDown(VRPlatformNone::InputCode::L)) {
+        OnClickAutoPlayButton();
+    }
 }
 
 bool InGameUIController::IsPointerIn(ButtonType type) const {

@@ -54,11 +54,20 @@ private:
     int ExecutionOrder() const override { return 1; }
 
     void ShowAsConfigured();
+
+    // The steps of a frame, in their order.
+
+    static bool IsMenuProhibited();
+    /// While the menu is prohibited, in place of the other steps.
     void KeepAway();
+    /// Once the prohibition has ended.
+    void ReturnFromAway();
     void FollowScenario();
     /// Both answer whether they have used up the frame.
     bool PressButtons();
     bool ReturnOnTouch();
+    void PressAutoKey();
+
     bool IsPointerIn(ButtonType type) const;
 
     bool IsScenarioWithoutMenu() const;
@@ -75,7 +84,7 @@ private:
 
     bool isAuto = false;
     bool m_disableMoveText = false;
-    /// The overlay has stepped back for a prohibition, and returns when that ends.
+    /// A prohibition has changed what shows, which is shown as configured again when it ends.
     bool isProhibitMainMenu = false;
     bool isHideSubtitle = false;
     bool isHideGuide = false;
