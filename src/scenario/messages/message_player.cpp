@@ -193,6 +193,10 @@ bool MessagePlayer::IsAutoCounterOk() const {
     return IsAutoWaitNeedOverride() || (IsFinishText() && IsFinishVoice());
 }
 
+bool MessagePlayer::IsPlayingFadeIn() const {
+    return m_messageController->IsPlayingFadeIn();
+}
+
 bool MessagePlayer::IsPlayingHide() const {
     return m_messageController->IsPlayingHide();
 }

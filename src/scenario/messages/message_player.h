@@ -74,6 +74,8 @@ public:
     bool IsFinishVoice() const;
     /// Whether auto play may count down its wait.
     bool IsAutoCounterOk() const;
+    /// The newest line's window is still coming in.
+    bool IsPlayingFadeIn() const;
     bool IsPlayingHide() const;
     bool CanSetWindow() const;
     bool IsHideAllWindows() const;

@@ -172,6 +172,10 @@ bool MessageWindowController::HasCurrentLine() const {
            m_lastTextWindow->Data().GetOrder() == MessageWindowData::RESTING_ORDER;
 }
 
+bool MessageWindowController::IsPlayingFadeIn() const {
+    return m_lastTextWindow && m_lastTextWindow->IsPlayingFadeIn();
+}
+
 bool MessageWindowController::IsIdling() const {
     return m_lastTextWindow && m_lastTextWindow->IsIdling();
 }

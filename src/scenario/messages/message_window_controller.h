@@ -53,6 +53,7 @@ public:
     Ref<MessageWindow> LastWindow() const { return m_lastTextWindow; }
     /// From the opening of a line until the next `FadeOut`.
     bool IsTalking() const { return _isOpenWindow; }
+    bool IsPlayingFadeIn() const;
     bool IsIdling() const;
     bool IsPlayingHide() const;
     bool CanSetWindow() const { return !IsIdling() && !IsPlayingHide(); }

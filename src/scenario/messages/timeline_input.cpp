@@ -231,7 +231,9 @@ void TimelineInput::UpdateAutoPlay() {
         return;
     }
     m_autoTimer.Update(Engine::Time::Delta());
-    if (!m_autoTimer.IsTimeUp() || messages.IsPlayingHide()) {
+    // A short line is over before its window has come in; it still rests and hides before the page, or it would
+    // pass before it could be read.
+    if (!m_autoTimer.IsTimeUp() || messages.IsPlayingFadeIn() || messages.IsPlayingHide()) {
         return;
     }
     if (messages.CanSetWindow()) {

@@ -137,6 +137,15 @@ TEST_F(ReadingTest, AutoPlayWaitsLongerAfterAMonologue) {
     EXPECT_NEAR(afterMonologue - SecondsFromWholeLineToPage(), 0.8f, 0.1f);
 }
 
+TEST_F(ReadingTest, AutoPlayLetsAShortLineComeInAndRestBeforeItHidesAndPages) {
+    Begin({"Text,0 0,", "Text,0 1,", "Text,0 2,"});
+    Play("wait-text First.\nwait 0.3\ntap-text Auto");
+    SecondsToPage();
+    // Its text and its wait are over well within the second that the window takes to come in.
+    const float shown = SecondsToPage();
+    EXPECT_NEAR(shown, 2, 0.1) << "a second to come in, and a second to hide";
+}
+
 TEST_F(ReadingTest, WithoutSubtitlesLinesAdvanceAloneAndOnlyUnvoicedOnesShow) {
     Begin({"Text,0 4,", "Text,0 0,", "WaitInput,,"}, [] { Config().DisplaySubTitle.SetValue(false); });
     Game().WaitUntil([] { return Pool().IsIdling() && Messages().IsFinishText(); }, "the voiced line");
