@@ -107,5 +107,25 @@ TEST_F(StageRigTest, ForcedAutoPlayIsStagedWithoutTheWindowsButALineThatWaitsIsS
     EXPECT_TRUE(Overlay().IsActiveButton());
 }
 
+TEST_F(StageRigTest, ForcedAutoPlayHidesTheWindowsWithTheButtons) {
+    StartWith(
+        "Text,0 0\nMessageForceMode,4\nCommandAutoWaitOverride,1 2,1\nText,0 1\nCommandAutoWaitOverride,0 0,0\n"
+        "MessageForceMode,0\nProhibitOpenMenu,1\nText,0 2\nMessageForceMode,4\nCommandAutoWaitOverride,1 2,1\n"
+        "Text,0 3\nCommandAutoWaitOverride,0 0,0\nMessageForceMode,0\nProhibitOpenMenu,0\nText,0 4\n");
+    GameData::Instance()->ConfigData().DisplayGuide.SetValue(false);
+    Play("wait-text Line 0\nwait 1");
+    ReadOn(5);
+    EXPECT_TRUE(Player().MessageProcessor().WindowController().IsTalking());
+    EXPECT_FALSE(Overlay().IsHideSubtitle()) << "without the buttons nothing steps back";
+
+    GameData::Instance()->ConfigData().DisplayGuide.SetValue(true);
+    ReadOn(9);
+    ASSERT_FALSE(Overlay().IsActiveButton());
+    EXPECT_FALSE(Overlay().IsHideSubtitle()) << "a line that waits under the prohibition shows";
+    ReadOn(12);
+    EXPECT_TRUE(Player().MessageProcessor().WindowController().IsTalking());
+    EXPECT_TRUE(Overlay().IsHideSubtitle()) << "the buttons have stepped back already, and the windows follow";
+}
+
 } // namespace
 } // namespace Halvern

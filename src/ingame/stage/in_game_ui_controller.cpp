@@ -76,11 +76,12 @@ void InGameUIController::ShowAsConfigured() {
 }
 
 void InGameUIController::KeepAway() {
-    // A hard skip and forced auto play are staged without the windows. Under any other prohibition only the buttons
-    // step back from a line that waits for a tap, which stays in sight, or it would wait for ever.
+    // A hard skip and forced auto play are staged without the windows where the buttons show, or have already
+    // stepped back for a line that waited. Under any other prohibition only the buttons step back from a line that
+    // waits for a tap, which stays in sight, or it would wait for ever.
     const bool isStaged = MainMenuManager::Instance()->IsProhibitByTimeline();
     const bool keepsLine = !isStaged && Scenario().GetComponent<TimelineInput>()->IsAwaitingPage();
-    const bool stepsBack = IsActiveButton() || (isStaged && !isHideSubtitle);
+    const bool stepsBack = IsActiveButton() || (isStaged && !isHideSubtitle && isProhibitMainMenu);
     // With everything hidden by the player no tap on that line would count.
     const bool bringsLineBack = keepsLine && isHideSubtitle && isHideGuide;
     if (stepsBack) {
