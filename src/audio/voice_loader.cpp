@@ -1,6 +1,6 @@
 #include "audio/voice_loader.h"
 
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "engine/assets/assets.h"
 
 namespace Halvern {

@@ -3,7 +3,7 @@
 #include "audio/sound_manager.h"
 #include "audio/sound_options.h"
 #include "characters/characters_manager.h"
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "data/local_data.h"
 #include "ingame/stage/flashback_root.h"
 #include "ingame/stage/in_game_manager.h"

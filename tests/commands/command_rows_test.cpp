@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "support/game_test.h"
 
 namespace Halvern {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "audio/voice_loader.h"
-#include "commands/command_text.h"
+#include "commands/choice_command.h"
 #include "commands/scene_commands.h"
-#include "commands/stage/command_selection.h"
+#include "commands/text_command.h"
 #include "data/data_manager.h"
 #include "data/localize/localize_data.h"
 #include "data/story/chapter_checker.h"

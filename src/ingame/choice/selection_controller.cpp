@@ -1,7 +1,7 @@
 #include "ingame/choice/selection_controller.h"
 
 #include "audio/sound_manager.h"
-#include "commands/stage/command_selection.h"
+#include "commands/choice_command.h"
 #include "core/app/fade_manager.h"
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"

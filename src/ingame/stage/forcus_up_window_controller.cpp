@@ -1,7 +1,7 @@
 #include "ingame/stage/forcus_up_window_controller.h"
 
 #include "characters/characters_manager.h"
-#include "commands/stage/picture_commands.h"
+#include "commands/screen/picture_commands.h"
 
 namespace Halvern {
 namespace {

@@ -1,6 +1,6 @@
 #include "scenario/engine/mover_fade_sequencer.h"
 
-#include "commands/fade_commands.h"
+#include "commands/screen/fade_commands.h"
 #include "core/platform/play_area_manager.h"
 #include "engine/render/camera.h"
 #include "foundation/fader.h"

@@ -1,7 +1,7 @@
 #include "scenario/engine/sequence_data_converter.h"
 
-#include "commands/command_text.h"
-#include "commands/stage/command_selection.h"
+#include "commands/choice_command.h"
+#include "commands/text_command.h"
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "foundation/assets/addressable_preparer.h"

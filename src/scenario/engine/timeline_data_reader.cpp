@@ -2,7 +2,7 @@
 
 #include "commands/audio/sound_effect_commands.h"
 #include "commands/characters/appearance_commands.h"
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "core/platform/play_area_manager.h"
 #include "scenario/engine/scenario_exceptions.h"
 #include "scenario/engine/sequence_data_converter.h"

@@ -5,7 +5,7 @@
 #include "audio/sound_manager.h"
 #include "characters/characters_manager.h"
 #include "characters/memory/memory_mode_manager.h"
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "core/app/fade_manager.h"
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "engine/audio/audio_source.h"

@@ -2,7 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "characters/chara.h"
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "data/local_data.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"

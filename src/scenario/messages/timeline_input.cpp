@@ -1,7 +1,7 @@
 #include "scenario/messages/timeline_input.h"
 
 #include "audio/sound_manager.h"
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "core/input/game_input_manager.h"
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"

@@ -1,4 +1,4 @@
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "engine/ui/label.h"
 #include "ingame/menu/menu_test.h"
 #include "ingame/menu/panels/config_options.h"

@@ -1,4 +1,4 @@
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "data/game_data.h"
 #include "scenario/engine/scenario_exceptions.h"
 #include "support/scenario_test.h"

@@ -1,6 +1,6 @@
 #include "ingame/menu/panels/sub_menu_backlog.h"
 
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 #include "core/app/master_manager.h"
 #include "core/input/game_input_manager.h"
 #include "core/input/platform_input_module.h"

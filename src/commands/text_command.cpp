@@ -1,4 +1,4 @@
-#include "commands/command_text.h"
+#include "commands/text_command.h"
 
 #include "characters/characters_manager.h"
 #include "characters/memory/memory_mode_manager.h"

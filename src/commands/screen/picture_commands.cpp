@@ -1,4 +1,4 @@
-#include "commands/stage/picture_commands.h"
+#include "commands/screen/picture_commands.h"
 
 #include "ingame/stage/flashback_root.h"
 #include "scenario/engine/command_parameters.h"

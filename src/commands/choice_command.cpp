@@ -1,4 +1,4 @@
-#include "commands/stage/command_selection.h"
+#include "commands/choice_command.h"
 
 #include "core/app/master_manager.h"
 #include "data/local_data.h"

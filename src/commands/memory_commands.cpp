@@ -1,4 +1,4 @@
-#include "commands/characters/memory_commands.h"
+#include "commands/memory_commands.h"
 
 #include "audio/sound_manager.h"
 #include "characters/memory/memory_mode_manager.h"

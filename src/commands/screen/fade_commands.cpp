@@ -1,4 +1,4 @@
-#include "commands/fade_commands.h"
+#include "commands/screen/fade_commands.h"
 
 #include "data/local_data.h"
 #include "foundation/fader.h"
