@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "support/game_test.h"
 #include "title/main_title_manager.h"
+#include "title/menu/sub_title_menu_chapter.h"
 #include "title/menu/title_menu_controller.h"
 
 namespace Halvern {
@@ -118,11 +119,31 @@ TEST_F(TitleTest, AButtonsLookSettlesWhileItIsCurrentBesideAnothersSubMenu) {
     EXPECT_EQ(CountLogged("Chapters:OnForcus"), 1);
 }
 
-TEST_F(TitleTest, RevealedChaptersCannotBeChosen) {
+/// Counts the refusals it is asked to sound.
+class ErrorCounter : public Engine::Owner, public ISoundableMenu {
+public:
+    void PlaySeOpen() override {}
+    void PlaySeClose() override {}
+    void PlaySeSelect() override {}
+    void PlaySeDecide() override {}
+    void PlaySeConfirm() override {}
+    void PlaySeCancel() override {}
+    void PlaySeError() override { ++errors; }
+    void PlaySePaging() override {}
+    void PlaySeScrolling() override {}
+
+    int errors = 0;
+};
+
+TEST_F(TitleTest, RevealedChaptersCannotBeChosenAndRefuseWithTheSoundsOfTheLatestProvider) {
     BootWith({GameFlags::Route1Chapter1, GameFlags::CompleteChapter1_1, GameFlags::EndingNormal,
               GameFlags::SkipNoifyShowed});
+    ErrorCounter sound;
+    Engine::Scenes::Find<SubTitleMenuChapter>(Engine::Search::IncludeInactive)
+        ->SetSoundableMenu(Ref<ISoundableMenu>(&sound, sound));
     Play("tap-text Chapters\ntap-text ???\nwait 0.5");
     EXPECT_FALSE(Menu().IsOpenedConfirm());
+    EXPECT_EQ(sound.errors, 1);
     Play("tap-text 1. ");
     EXPECT_TRUE(Menu().IsOpenedConfirm());
 }

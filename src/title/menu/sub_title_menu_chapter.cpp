@@ -65,6 +65,9 @@ void SubTitleMenuChapter::OnCloseMenu() {
 
 void SubTitleMenuChapter::OnSetSoundableMenu(const Ref<ISoundableMenu>& sound) {
     multiPageMobile->SoundableMenu = sound;
+    for (const Ref<ChapterSelectGroup>& group : _chapterSelectGroups) {
+        group->SoundableMenu = sound;
+    }
 }
 
 // Choosing
