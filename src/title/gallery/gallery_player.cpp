@@ -33,7 +33,8 @@ void GalleryPlayer::Start() {
 }
 
 void GalleryPlayer::OnDestroy() {
-    if (m_sceneChanger && TransitionManager::HasInstance()) {
+    // Leaving by the menu has unloaded the stage already; any other way out leaves it to go with the gallery.
+    if (m_sceneChanger && TransitionManager::HasInstance() && TransitionManager::GetScene(CurrentScene())) {
         TransitionManager::Instance()->UnloadSceneAsync(CurrentScene());
     }
     m_sceneChanger.reset();
