@@ -99,10 +99,6 @@ void SePlayer::StopAll3D() const {
     }
 }
 
-bool SePlayer::IsPlayingAny() const {
-    return IsPlaying2D() || std::ranges::any_of(m_se3DSources, &Se3DPlayer::IsPlaying);
-}
-
 bool SePlayer::IsPlaying2D() const {
     const Source source = OrEffectSource(nullptr);
     return source && source->IsPlaying();

@@ -57,7 +57,6 @@ public:
     void StopAll3D() const;
 
     /// Of a scenario's effects.
-    bool IsPlayingAny() const;
     bool IsPlaying2D() const;
     /// Loops do not count.
     bool IsPlayingAnyThatEnds() const;

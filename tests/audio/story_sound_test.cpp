@@ -213,7 +213,8 @@ TEST_F(StorySoundTest, WaitingForEffectsOutlastsAOneShotButNotTheLoops) {
     Play("tap 0.5 0.5\nwait-text Done");
     // A second of that is the hide of the line before.
     EXPECT_NEAR(Engine::Audio::Time() - start, 4.5, 0.5);
-    EXPECT_TRUE(SoundManager::SE().IsPlayingAny());
+    EXPECT_TRUE(SoundManager::SE().IsPlaying2D());
+    EXPECT_TRUE(std::ranges::any_of(Engine::Scenes::FindAll<Se3DPlayer>(), &Se3DPlayer::IsPlaying));
 }
 
 TEST_F(StorySoundTest, WaitingForTheEndOfMusicThatNobodyStopsStillEnds) {
