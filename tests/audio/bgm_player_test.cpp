@@ -204,6 +204,41 @@ TEST_F(BgmPlayerTest, ARequestWinsOverThePreparedTrackAndOverSimpleMusic) {
     EXPECT_NEAR(LevelAfter(0.2), OTHER_LEVEL, TOLERANCE);
 }
 
+TEST_F(BgmPlayerTest, SimpleMusicTakesTurnsWithATrackOnTheFirstSourceOfLayerOne) {
+    const Engine::AudioSource& shared = *Engine::Scenes::FindObject("BaseA")->GetComponent<Engine::AudioSource>();
+    const AudioClipPtr simple = ClipOf(Constant(1.0, SIMPLE_LEVEL));
+    Bgm().PlaySimple(simple, 1.0f, 0.0f);
+    EXPECT_NEAR(LevelAfter(0.2), SIMPLE_LEVEL, TOLERANCE);
+    EXPECT_EQ(shared.Clip(), simple);
+
+    Bgm().Play(STEADY, Layers::Base);
+    EXPECT_NEAR(LevelAfter(0.2), 2 * STEADY_LEVEL, TOLERANCE) << "the track's set-up silences simple music";
+    EXPECT_NE(shared.Clip(), simple);
+    Bgm().Pause();
+    EXPECT_NEAR(LevelAfter(0.2), 2 * STEADY_LEVEL, TOLERANCE) << "a pause is of simple music only";
+    Bgm().UnPause();
+
+    Listen(PART_SECONDS - 0.6);
+    Bgm().Stop(StopMode::Fade);
+    Bgm().PlaySimple(simple, 1.0f, 0.5f);
+    Bgm().SetSimpleVolume(0.5f, 0.0f);
+    const Recording heard = Listen(4 * BAR_SECONDS);
+    EXPECT_NEAR(heard.At(0), 2 * STEADY_LEVEL, 0.01f);
+    EXPECT_LT(heard.LargestStep(), 0.005f) << "layer 1 is cut instead of fading out with the core";
+    float quietest = 1.0f;
+    for (int frame = 0; frame < heard.Frames(); ++frame) {
+        quietest = std::min(quietest, heard.At(frame));
+    }
+    EXPECT_LT(quietest, 0.01f) << "simple music does not wait for the track to end";
+    EXPECT_NEAR(heard.At(heard.Frames() - 1), 0.5f * SIMPLE_LEVEL, TOLERANCE);
+    EXPECT_EQ(shared.Clip(), simple);
+
+    Bgm().Play(STEADY, Layers::Ambient);
+    Bgm().PlaySimple(simple, 1.0f, 0.0f);
+    Bgm().Stop(StopMode::Immidiate);
+    EXPECT_EQ(LevelAfter(0.5), 0.0f) << "a stop at once calls off the simple music that waits";
+}
+
 TEST_F(BgmPlayerTest, ANewVolumeScalesEveryLayerAndKeepsSimpleMusicsFactorAndFade) {
     Bgm().Play(STEADY, Layers::Lead);
     Listen(0.5);

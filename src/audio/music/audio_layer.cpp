@@ -38,9 +38,12 @@ void IAudioLayer::SetupNextClip(int clipIndex) {
     SetClip(NextIndex(), clipIndex == INTRO_CLIP_INDEX ? m_introClip : isPart ? m_clips[clipIndex] : nullptr);
 }
 
-void IAudioLayer::Stop() {
-    CurrentPlayer().Stop();
-    NextPlayer().Stop();
+void IAudioLayer::Stop(const AudioSourceFader* spared) {
+    for (AudioSourceFader* player : {&CurrentPlayer(), &NextPlayer()}) {
+        if (player != spared) {
+            player->Stop();
+        }
+    }
 }
 
 void IAudioLayer::StopWithFade(float duration) {

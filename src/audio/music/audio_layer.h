@@ -42,7 +42,8 @@ public:
     void SetupNextClip(int clipIndex);
     void SetNextClipToOutro() { SetClip(NextIndex(), m_outroClip); }
     void Swap() { m_indexCurrent = NextIndex(); }
-    void Stop();
+    /// Leaves `spared` alone when it is one of this layer's.
+    void Stop(const AudioSourceFader* spared = nullptr);
     void StopWithFade(float duration);
 
     /// The layer's level, for what it plays from now on. It calls off a fade-out of the current part.

@@ -19,17 +19,17 @@ constexpr int MAX_TRACK_VALUE = 1000;
 ENGINE_COMPONENT(TarvoPlayer);
 
 void TarvoPlayer::Describe(Engine::Fields& fields) {
-    fields("m_coreLayer", m_coreLayer)("m_layers", m_layers)("m_simpleAudioSource", m_simpleAudioSource);
+    fields("m_coreLayer", m_coreLayer)("m_layers", m_layers);
     fields("m_voluemeData", m_voluemeData)("m_revurbLenght", m_revurbLenght);
     fields("m_isConnectSameClip", m_isConnectSameClip)("m_reserveProcessBar", m_reserveProcessBar);
 }
 
 void TarvoPlayer::Awake() {
     m_volume.SetCurrentValue(1.0f);
-    m_simpleSource.emplace(m_simpleAudioSource);
     for (AudioLayer& layer : m_layers) {
         layer.Initialize();
     }
+    m_simpleSource = &m_layers.at(0).CurrentPlayer();
 }
 
 IAudioLayer& TarvoPlayer::Layer(int number) {
@@ -144,10 +144,10 @@ void TarvoPlayer::PlayLayers(Layers layer, float fadeDuration) {
 
 void TarvoPlayer::Update() {
     const float delta = Engine::Time::Delta();
-    if (!IsPlayingParts() || m_simpleSource->IsStopping()) {
-        m_simpleSource->Update(delta);
-    }
     if (!IsPlayingParts()) {
+        if (m_isSimpleMode) {
+            m_simpleSource->Update(delta);
+        }
         return;
     }
     m_volume.Update(delta);
@@ -265,7 +265,9 @@ void TarvoPlayer::StopAllLayersWithFade() {
 
 void TarvoPlayer::SilenceLayers() {
     m_isChangingParts = false;
-    ForEachLayer(&IAudioLayer::Stop);
+    // Simple music on the source can only have started once the track had stopped.
+    const AudioSourceFader* simple = m_isSimpleMode && !m_pendingSimple ? m_simpleSource : nullptr;
+    ForEachLayer([simple](IAudioLayer& layer) { layer.Stop(simple); });
 }
 
 void TarvoPlayer::BeginEnding(States state, float seconds) {
@@ -292,33 +294,71 @@ void TarvoPlayer::FinishEndingTrack() {
     m_endNotice.Dispose();
     SilenceLayers();
     m_state = States::Stop;
+    if (m_pendingSimple) {
+        StartSimpleBgm();
+    }
     if (OnEndPlay) {
         OnEndPlay();
     }
 }
 
 void TarvoPlayer::PlaySimpleBgm(const AudioClipPtr& clip, float volume, float fadeDuration) {
-    if (clip) {
-        m_simpleSource->SetLoop(true);
-        m_simpleSource->PlayWithFade(volume, 0.0f, fadeDuration, clip);
+    if (!clip) {
+        return;
+    }
+    ReleaseSimpleClip();
+    m_isSimpleMode = true;
+    m_pendingSimple = {.clip = clip, .volume = volume, .fadeDuration = fadeDuration};
+    // Taking the source from a track would cut a part of layer 1 short, and the track would take it back in turn.
+    if (!IsPlayingParts()) {
+        StartSimpleBgm();
     }
 }
 
+void TarvoPlayer::StartSimpleBgm() {
+    const SimpleRequest request = *std::exchange(m_pendingSimple, std::nullopt);
+    m_simpleSource->SetLoop(true);
+    m_simpleSource->PlayWithFade(request.volume, 0.0f, request.fadeDuration, request.clip);
+}
+
+// Without simple music the source may be playing a part of layer 1, which these leave alone.
+
 void TarvoPlayer::SetSimpleVolume(float volume, float fadeDuration) {
-    if (!m_simpleSource->IsStopping()) {
+    if (m_pendingSimple) {
+        m_pendingSimple->volume = volume;
+    } else if (m_isSimpleMode && !m_simpleSource->IsStopping()) {
         m_simpleSource->FadeVolume(fadeDuration, volume);
     }
 }
 
 void TarvoPlayer::StopSimpleBgm(float fadeDuration) {
-    if (fadeDuration > 0.0f && m_simpleSource->IsPlaying()) {
+    if (!m_isSimpleMode) {
+        return;
+    }
+    if (fadeDuration > 0.0f && !m_pendingSimple && m_simpleSource->IsPlaying()) {
         m_simpleSource->StopWithFade(fadeDuration, [this] { ReleaseSimpleClip(); });
     } else {
         ReleaseSimpleClip();
     }
 }
 
+void TarvoPlayer::Pause() {
+    if (m_isSimpleMode && !m_pendingSimple) {
+        m_simpleSource->Pause();
+    }
+}
+
+void TarvoPlayer::UnPause() {
+    if (m_isSimpleMode) {
+        m_simpleSource->UnPause();
+    }
+}
+
 void TarvoPlayer::ReleaseSimpleClip() {
+    // Music that has not started yet has not taken the source.
+    if (!std::exchange(m_isSimpleMode, false) || std::exchange(m_pendingSimple, std::nullopt)) {
+        return;
+    }
     m_simpleSource->Stop();
     m_simpleSource->SetClip(nullptr);
     m_simpleSource->SetLoop(false);

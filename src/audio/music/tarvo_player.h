@@ -13,6 +13,10 @@ namespace Halvern::Tarvo {
 /// A track is an intro and then its parts in random order. Each part is scheduled a bar ahead for the exact bar line,
 /// and starts while the one before rings out. The core layer always sounds; the others come and go with long fades.
 /// Operations on the track do nothing while none plays.
+///
+/// Simple music plays on the first source of layer 1, so the two take turns: setting a track up silences simple music
+/// and removes its clip, and simple music asked for while a track plays starts once the track has ended, unless the
+/// track is stopped after that.
 class TarvoPlayer : public Engine::Component {
 public:
     /// How many layers sound over the core.
@@ -60,9 +64,9 @@ public:
     void PlaySimpleBgm(const AudioClipPtr& clip, float volume, float fadeDuration);
     void SetSimpleVolume(float volume, float fadeDuration);
     void StopSimpleBgm(float fadeDuration);
-    /// Of simple music only.
-    void Pause() { m_simpleSource->Pause(); }
-    void UnPause() { m_simpleSource->UnPause(); }
+    /// Of simple music only; nothing without it.
+    void Pause();
+    void UnPause();
 
     /// The volume of all music, on top of its levels and fades. A track that is playing glides to it.
     void SetVolume(float volume);
@@ -113,12 +117,12 @@ private:
     void BeginEnding(States state, float seconds);
     Routine NotifyEnd(float seconds);
     void SilenceLayers();
+    void StartSimpleBgm();
     void ReleaseSimpleClip();
 
     CoreAudioLayer m_coreLayer;
     /// The first is layer 1.
     std::vector<AudioLayer> m_layers;
-    Ref<Engine::AudioSource> m_simpleAudioSource;
     std::shared_ptr<AudioLayerVolumeData> m_voluemeData;
     /// Bars of a clip's tail.
     int m_revurbLenght = 1;
@@ -146,7 +150,17 @@ private:
     RoutineHandle m_endNotice;
     bool m_isEndNoticeDue = false;
     Tweener<float> m_volume;
-    std::optional<AudioSourceFader> m_simpleSource;
+    struct SimpleRequest {
+        AudioClipPtr clip;
+        float volume = 0;
+        float fadeDuration = 0;
+    };
+
+    /// The fader of layer 1's first source.
+    AudioSourceFader* m_simpleSource = nullptr;
+    bool m_isSimpleMode = false;
+    /// Simple music that waits for the track to end.
+    std::optional<SimpleRequest> m_pendingSimple;
 };
 
 } // namespace Halvern::Tarvo
