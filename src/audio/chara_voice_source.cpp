@@ -76,7 +76,11 @@ void CharaVoiceSource::SetupToLocator(CharaID charaID, Ref<GameObject> targetLoc
 }
 
 void CharaVoiceSource::SetMemoryMode(bool isMemoryMode) {
-    m_is2DMode = isMemoryMode;
+    const bool wasMemoryMode = std::exchange(m_is2DMode, isMemoryMode);
+    // A second start keeps the control of memories on, rather than taking it off the voice for a moment.
+    if (isMemoryMode && wasMemoryMode && m_previousAdaptiveControl == _MEMORY_CONTROL) {
+        return;
+    }
     SetupVoiceAdaptiveControl(isMemoryMode ? _MEMORY_CONTROL : "");
 }
 
@@ -127,18 +131,23 @@ void CharaVoiceSource::ResetLipSync() {
     if (!chara) {
         return;
     }
-    PlayLipSync(*chara->Model()->Animator(), LipSyncDefine::DEFAULT_LIP_SYNC);
-
-    // The animator of a character out of focus does not run, and would leave the mouth open.
+    // The animator of a character out of focus does not run, and would leave the mouth open: the shapes are closed
+    // by hand, before the animator is reset and again after.
     const Ref<Engine::SkinnedMeshRenderer> face = chara->FaceRenderer();
     if (!face) {
         Log::Error("3Dキャラ設定が無いのにリップシンクをリセットしようとしています！キャラ： {0}, 演出：{1}", m_charaID,
                    SoundOptions::RunningScenarioID());
-        return;
     }
-    for (const int shape : m_mouthMorphIndex) {
-        face->SetBlendShapeWeight(shape, 0.0f);
-    }
+    const auto closeMouth = [this, &face] {
+        if (face) {
+            for (const int shape : m_mouthMorphIndex) {
+                face->SetBlendShapeWeight(shape, 0.0f);
+            }
+        }
+    };
+    closeMouth();
+    PlayLipSync(*chara->Model()->Animator(), LipSyncDefine::DEFAULT_LIP_SYNC);
+    closeMouth();
 }
 
 } // namespace Halvern

@@ -80,10 +80,14 @@ VoicePlayer::Route VoicePlayer::ChooseRoute(const CommandText& line, CharaID spe
 }
 
 void VoicePlayer::PlayLine(const CommandText& line, CharaID speaker, Route route, bool loop) {
-    if (route == Route::Memory && !line.FindCharacter()) {
-        Log::Error("場に存在しない回想キャラが喋ろうとしています。2Dで再生されます: 演出ファイル = {0}",
-                   SoundOptions::RunningScenarioID());
-        route = Route::Flat;
+    if (route == Route::Memory) {
+        if (const Ref<IChara> figure = line.FindCharacter()) {
+            speaker = figure->ID();
+        } else {
+            Log::Error("場に存在しない回想キャラが喋ろうとしています。2Dで再生されます: 演出ファイル = {0}",
+                       SoundOptions::RunningScenarioID());
+            route = Route::Flat;
+        }
     }
     const VoiceLoader::Data* voice = m_loader.GetData(line);
     if (!voice) {
