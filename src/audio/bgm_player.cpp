@@ -92,11 +92,7 @@ void BgmPlayer::SetLayer(Layers layer) {
     if (!CheckLayer(layer)) {
         return;
     }
-    if (m_reserved) {
-        m_reserved->layer = layer;
-    } else {
-        m_player->ChangeLayer(layer);
-    }
+    m_player->ChangeLayer(layer);
 }
 
 void BgmPlayer::Stop(StopMode mode) {

@@ -38,7 +38,7 @@ public:
     void StartPlay(Layers layer);
     /// Readies the scenario's first track, unless music sounds.
     void PrepareFirstTrack();
-    /// Of the reserved track, if there is one.
+    /// Of the track that plays. A reserved track keeps the layers it was asked for.
     void SetLayer(Layers layer);
     /// Stops the layered track and drops a reservation.
     void Stop(StopMode mode);

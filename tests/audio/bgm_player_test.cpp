@@ -178,6 +178,24 @@ TEST_F(BgmPlayerTest, ANewTrackWaitsForTheOldOneToFadeToTheEndOfTheNextBar) {
     EXPECT_EQ(SoundManager::Instance()->GetBgmBarDuration(2, false), 0.0f);
 }
 
+TEST_F(BgmPlayerTest, TheIntroLastsUntilTheFirstChangeOfPart) {
+    ASSERT_TRUE(Bgm().PreparePlay(STEADY, Layers::Ambient));
+    EXPECT_NEAR(Bgm().GetIntroDuration(), PART_SECONDS, 1e-3);
+    Bgm().StartPlay(Layers::Ambient);
+    EXPECT_NEAR(Bgm().GetIntroDuration(), PART_SECONDS, 0.06) << "started a little ahead";
+    Listen(1.3);
+    EXPECT_NEAR(Bgm().GetIntroDuration(), PART_SECONDS - 1.3, 0.06);
+}
+
+TEST_F(BgmPlayerTest, AChangeOfLayersIsOfThePlayingTrackAndNotOfTheReservedOne) {
+    Bgm().Play(OTHER, Layers::Ambient);
+    Listen(0.2);
+    Bgm().Play(STEADY, Layers::Ambient);
+    Bgm().SetLayer(Layers::Lead);
+    Listen(1.5);
+    EXPECT_NEAR(LevelAfter(1.0), STEADY_LEVEL, TOLERANCE);
+}
+
 TEST_F(BgmPlayerTest, TheEndOfAnOldTrackNeverEndsTheNextOne) {
     for (const StopMode slowStop : {StopMode::Fade, StopMode::Outro}) {
         Bgm().Play(STEADY, Layers::Ambient);

@@ -370,6 +370,14 @@ void TarvoPlayer::SetVolume(float volume) {
     m_volume.Start(m_volume.CurrentValue(), volume, IsPlayingParts() ? VOLUME_GLIDE_SECONDS : 0.0f);
 }
 
+float TarvoPlayer::GetIntroDuration() const {
+    if (!IsPlayingParts()) {
+        return GetTimeFromBars(m_changeClipBar, false, false);
+    }
+    return static_cast<float>(
+        std::max(0.0, m_coreLayer.Current().BarLineTime(m_changeClipBar) - Engine::Audio::Time()));
+}
+
 float TarvoPlayer::GetTimeFromBars(int numBars, bool isCountCurrentBar, bool isCheckPlaying) const {
     if (isCheckPlaying && !IsPlayingParts()) {
         return 0.0f;

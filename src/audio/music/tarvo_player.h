@@ -73,7 +73,8 @@ public:
 
     /// In seconds. With `isCheckPlaying`, 0 while no track plays.
     float GetTimeFromBars(int numBars, bool isCountCurrentBar, bool isCheckPlaying) const;
-    float GetIntroDuration() const { return GetTimeFromBars(m_changeClipBar, true, false); }
+    /// Seconds until the part that plays gives way to the next; before a track starts, the length of its intro.
+    float GetIntroDuration() const;
     double TimePerBar() const { return m_coreLayer.Current().DeltaTimePerBar(); }
 
     bool IsPlaying() const { return IsPlayingParts() || m_simpleSource->IsPlaying(); }

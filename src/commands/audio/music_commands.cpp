@@ -19,17 +19,25 @@ CommandBgm::CommandBgm(const CommandRow& row)
 }
 
 bool CommandBgm::PlayCommand(TimelinePlayer& player) {
-    const bool mustStart = SoundManager::Bgm().PreparePlay(ID, Layer);
+    if (SoundManager::Bgm().PreparePlay(ID, Layer)) {
+        return false;
+    }
+    FadeOutStageAmbience(player);
+    return true;
+}
+
+bool CommandBgm::UpdateCommand(TimelinePlayer& player, float /*timeDelta*/) {
+    SoundManager::Bgm().StartPlay(Layer);
+    // Only the running clock knows where the intro ends.
+    FadeOutStageAmbience(player);
+    return true;
+}
+
+void CommandBgm::FadeOutStageAmbience(const TimelinePlayer& player) const {
     const Ref<AdvBackground>& stage = player.CurrentBackground();
     if (IsStopMemoryAmbient && stage && stage->HasAudioSource()) {
         stage->Audio()->StopWithFade(SoundManager::Bgm().GetIntroDuration());
     }
-    return !mustStart;
-}
-
-bool CommandBgm::UpdateCommand(TimelinePlayer& /*player*/, float /*timeDelta*/) {
-    SoundManager::Bgm().StartPlay(Layer);
-    return true;
 }
 
 std::string CommandBgm::CreateDescriptionText() const {

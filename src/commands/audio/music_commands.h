@@ -24,6 +24,10 @@ public:
     TarvoPlayer::Layers Layer = TarvoPlayer::Layers::Ambient;
     /// Fades the stage's ambient sound out over the track's intro.
     bool IsStopMemoryAmbient = true;
+
+private:
+    /// Over what is left of the intro of the track that plays.
+    void FadeOutStageAmbience(const TimelinePlayer& player) const;
 };
 
 class CommandBgmChangeLayer : public Command<CommandBgmChangeLayer, CommandTypes::BgmChangeLayer> {
