@@ -12,6 +12,7 @@
 #include "foundation/game_logic.h"
 #include "ingame/menu/main_menu_manager.h"
 #include "ingame/menu/main_menu_positioner.h"
+#include "ingame/menu/menu_animation.h"
 #include "ingame/menu/menu_clock.h"
 #include "ingame/menu/menu_platform.h"
 #include "ingame/menu/sub_menu_set.h"
@@ -19,8 +20,6 @@
 namespace Halvern {
 namespace {
 
-/// Longer than any animation of the menu.
-constexpr float SETTLING_SECONDS = 9;
 constexpr float FADE_SECONDS = 0.2f;
 constexpr int BUSY_LAG_FRAMES = 40;
 
@@ -38,7 +37,7 @@ void MenuManagerBase<Base>::DescribeMenu(Engine::Fields& fields) {
 template <class Base>
 void MenuManagerBase<Base>::Start() {
     menuCanvas->SetEnabled(false);
-    menuAnimator->Step(SETTLING_SECONDS);
+    menuAnimator->Step(MENU_SETTLING_SECONDS);
     menuAnimator->SetEnabled(false);
     SubMenus().InitSubmenuByMainMenu(*this);
     SubMenus().DisableAllSubMenu();
@@ -157,7 +156,7 @@ template <class Base>
 void MenuManagerBase<Base>::ForceDisappearMenu() {
     if (this->IsEnabled()) {
         BeginClosing();
-        menuAnimator->Step(SETTLING_SECONDS);
+        menuAnimator->Step(MENU_SETTLING_SECONDS);
         menuAnimator->SetEnabled(false);
         this->SetEnabled(false);
         _subjectToggleMenu.Emit(false);

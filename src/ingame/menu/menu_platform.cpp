@@ -10,7 +10,7 @@ namespace {
 
 constexpr float PARKED_SECONDS = 0.29f;
 /// Long enough for the pointer to reach its target before a key can move it on.
-constexpr float SETTLING_SECONDS = 0.01f;
+constexpr float POINTER_ARRIVAL_SECONDS = 0.01f;
 constexpr VRDeviceDefine::HandType EITHER_HAND = VRDeviceDefine::HandType::Both;
 
 void SetSwitch(bool VRPlatformNone::*flag, bool value) {
@@ -92,7 +92,7 @@ Routine Preselect(Ref<Engine::Button> dummy, std::function<Ref<Engine::Button>()
     }
     SuppressVibration(false);
     Select(target());
-    co_await Engine::WaitSeconds(SETTLING_SECONDS);
+    co_await Engine::WaitSeconds(POINTER_ARRIVAL_SECONDS);
     SuppressKeySelection(false);
 }
 

@@ -5,13 +5,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 #include "foundation/game_logic.h"
+#include "ingame/menu/menu_animation.h"
 #include "ingame/menu/menu_platform.h"
 
 namespace Halvern {
 namespace {
-
-/// Longer than any animation of a panel.
-constexpr float SETTLING_SECONDS = 9;
 
 // What the clips pass to `OnFinishAnim`.
 constexpr int FINISHED_HIDDEN_POSE = 0;
@@ -62,7 +60,7 @@ void SubMenuBase::ToggleEnable(bool flag) {
     SetEnabled(flag);
     Object().SetActive(flag);
     if (flag) {
-        _anim->Step(SETTLING_SECONDS);
+        _anim->Step(MENU_SETTLING_SECONDS);
         _isAnimating = true;
     }
 }
@@ -121,7 +119,7 @@ void SubMenuBase::Awake() {
     _isEnabled = IsEnabled();
     _isAnimating = true;
     if (_isEnabled) {
-        _anim->Step(SETTLING_SECONDS);
+        _anim->Step(MENU_SETTLING_SECONDS);
     }
     SubmenuAwake();
 }

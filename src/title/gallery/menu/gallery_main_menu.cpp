@@ -4,17 +4,12 @@
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "ingame/menu/main_menu_positioner.h"
+#include "ingame/menu/menu_animation.h"
 #include "title/gallery/gallery_player.h"
 #include "title/gallery/gallery_unlock_checker.h"
 #include "title/gallery/menu/gallery_sub_menu.h"
 
 namespace Halvern {
-namespace {
-
-/// Longer than any animation of the menu.
-constexpr float SETTLING_SECONDS = 9;
-
-} // namespace
 
 ENGINE_COMPONENT(UIGalleryMainMenu);
 
@@ -41,7 +36,7 @@ void UIGalleryMainMenu::Start() {
 void UIGalleryMainMenu::OnUpdateAnimation() {
     if (positioner->SetPositionToMainCamera(false)) {
         menuAnimator->Play("Close");
-        menuAnimator->Step(SETTLING_SECONDS);
+        menuAnimator->Step(MENU_SETTLING_SECONDS);
         menuAnimator->Play("Open");
     }
     menuAnimator->Step(Engine::Time::Delta());

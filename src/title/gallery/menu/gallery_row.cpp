@@ -12,7 +12,7 @@ namespace Halvern {
 namespace {
 
 /// Long enough for any float to arrive.
-constexpr float SETTLING_SECONDS = 100;
+constexpr float FLOAT_ARRIVAL_SECONDS = 100;
 
 } // namespace
 
@@ -145,7 +145,7 @@ void UIGalleryMenuButton::UpdateFloat(float delta) {
 }
 
 void UIGalleryMenuButton::ForcePosition() {
-    UpdateFloat(SETTLING_SECONDS);
+    UpdateFloat(FLOAT_ARRIVAL_SECONDS);
 }
 
 // The row
