@@ -197,6 +197,21 @@ TEST_F(GalleryTest, BackOnlyCancelsAQuestionAndClosesAMenuOpenedAtAPanel) {
     EXPECT_FALSE(Menu().IsOpened());
 }
 
+TEST_F(GalleryTest, OnAFlatScreenAnOpenMenuKeepsTheViewStillAndAClosedOneLetsASwipeTurnIt) {
+    Visit();
+    const auto yaw = [] {
+        return Engine::DeltaAngle(0, PlayAreaManager::Instance()->HeadTransform()->EulerAngles().y);
+    };
+    const float start = yaw();
+    ASSERT_TRUE(Menu().IsOpened());
+    Play("swipe 0.7 0.95 0.4 0.95 0.5\nwait 1");
+    EXPECT_NEAR(yaw(), start, 0.01f);
+
+    Menu().CloseMenu();
+    Play("wait 0.5\nswipe 0.7 0.95 0.4 0.95 0.5");
+    EXPECT_GT(std::abs(Engine::DeltaAngle(start, yaw())), 5);
+}
+
 TEST_F(GalleryTest, EveryStageSeatsThreeUnderItsOwnLightAndOnlyTheShoreIsSilent) {
     Visit();
     for (int number = Engine::ToInt(SceneDefine::StoneRing); number > Engine::ToInt(SceneDefine::Gallery); --number) {

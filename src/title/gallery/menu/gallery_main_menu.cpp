@@ -42,10 +42,11 @@ void UIGalleryMainMenu::OnUpdateAnimation() {
     menuAnimator->Step(Engine::Time::Delta());
 }
 
-void UIGalleryMainMenu::LateUpdate() {
-    // Left standing in the world, as it is for a headset, it would slide off a flat screen with every swipe.
-    if (VRPlatformNone::Current()) {
-        positioner->SetPositionToMainCamera(true);
+void UIGalleryMainMenu::OnToggledMenu(bool isOpen) {
+    // A flat screen shows little of the world around the menu, which follows the view only once it has turned well
+    // away: the view keeps still while the menu is open, as it does in the story.
+    if (const Ref<VRPlatformNone> phone = VRPlatformNone::Current()) {
+        isOpen ? phone->SetLimitRotation(Vector2(0), Vector2(0)) : phone->ResetLimitRotation();
     }
 }
 

@@ -68,10 +68,10 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
 
     SubMenuSet& SubMenus() const override;
     void OnUpdateAnimation() override;
+    void OnToggledMenu(bool isOpen) override;
     void OnPressBackButton(bool isDeviceBackButton) override;
     void ReturnFromSubMenu(bool isDeviceBackButton) override;
     void SetModeClosed() override { m_mode = MenuMode::Closed; }
