@@ -20,6 +20,10 @@ bool UIFader::IsFadeVisible() const {
     return Graphic()->IsEnabled();
 }
 
+float UIFader::Coverage() const {
+    return IsFadeVisible() ? Graphic()->GetColor().a : 0.0f;
+}
+
 void UIFader::SetColour(Color colour) {
     Graphic()->SetColor(colour);
     SetActive(colour.a > 0.0f);

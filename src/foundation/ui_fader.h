@@ -15,6 +15,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     bool IsFadeVisible() const override;
+    /// How much of what is behind it the fader hides now, from 0 to 1.
+    float Coverage() const;
     /// The graphic is on exactly when the colour is not transparent.
     void SetColour(Color colour) override;
     void SetActive(bool isActive) override;

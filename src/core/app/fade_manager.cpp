@@ -17,7 +17,9 @@ void FadeManager::Describe(Engine::Fields& fields) {
 }
 
 void FadeManager::FlashFade() {
-    if (!menuFader->IsFading()) {
+    // Behind the scene fader's cover the jump is not seen, and a flash from black over a light cover would show grey.
+    const bool isViewCovered = sceneFader->Coverage() >= 1 - UNSEEN_ALPHA;
+    if (!menuFader->IsFading() && !isViewCovered) {
         const Color target = menuFader->EndColour();
         menuFader->StartFade(ColorDefine::Black, target, FLASH_SECONDS, target.a <= UNSEEN_ALPHA, {});
     }

@@ -11,7 +11,8 @@ class FadeManager : public SingletonComponent<FadeManager> {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// A short flash from black, which hides a jump of the view. Nothing while the menu fader is fading.
+    /// A short flash from black, which hides a jump of the view. Nothing while the menu fader is fading, nor while the
+    /// scene fader covers the view.
     void FlashFade();
 
     /// Blacks out scene changes and the scenario's fades.

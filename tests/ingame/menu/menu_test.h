@@ -14,7 +14,8 @@ protected:
 
     void StartPlay(std::string_view rows = "Text,0 0\nText,0 1\n") {
         m_content.Write("General/ScenarioList.yaml",
-                        "{type: ScenarioListData, InfoList: [{Index: 11900, SkipMode: Always}]}");
+                        "{type: ScenarioListData, InfoList: [{Index: 11900, SkipMode: Always, "
+                        "SaveThumbnail: Textures/Thumbnails/Quay}]}");
         WriteScenario(SCENARIO, std::string(OPENING).append(rows).append("EndInGame\n"));
         StartAt(SCENARIO);
         Config().Language.SetValue(Halvern::Languages::English);

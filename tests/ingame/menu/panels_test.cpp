@@ -1,7 +1,9 @@
 #include "commands/text_command.h"
+#include "core/app/master_manager.h"
 #include "engine/ui/label.h"
 #include "ingame/menu/menu_test.h"
 #include "ingame/menu/panels/config_options.h"
+#include "ingame/menu/panels/file_info.h"
 #include "ingame/menu/panels/sub_menu_backlog.h"
 #include "ingame/menu/widgets/multi_page.h"
 #include "scenario/messages/message_player.h"
@@ -107,6 +109,21 @@ TEST_F(MenuPanels, ACorruptSlotCannotBeLoadedButCanBeOverwritten) {
     EXPECT_EQ(Menu().Mode(), Mode::Home);
     EXPECT_EQ(GameData::Instance()->FindHeaders()[1].SequenceID, SCENARIO);
     TakeErrors();
+}
+
+TEST_F(MenuPanels, OnlyASlotWithoutAThumbnailShowsTheEmptyPicture) {
+    StartPlay();
+    ASSERT_TRUE(MasterManager::Instance()->SaveGame(GameData::INDEX_AUTOSAVE));
+    // In save mode the autosave's slot is dimmed, so that its thumbnail lets through what lies under it.
+    OpenPanel("Save");
+    const Ref<FileInfoPage> firstPage = Part<FileInfoPage>("FilePanel");
+    const auto shows = [&firstPage](int slot, std::string_view picture) {
+        return firstPage->Object().Children().at(slot)->FindDescendant(picture)->GetComponent<Engine::UIImage>()->IsEnabled();
+    };
+    EXPECT_TRUE(shows(0, "Thumbnail"));
+    EXPECT_FALSE(shows(0, "Blank"));
+    EXPECT_FALSE(shows(1, "Thumbnail"));
+    EXPECT_TRUE(shows(1, "Blank"));
 }
 
 TEST_F(MenuPanels, AFailedSaveStaysOnThePanel) {

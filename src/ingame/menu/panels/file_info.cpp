@@ -43,6 +43,7 @@ std::string FileInfoUI::UnreadableChapter() {
 
 void FileInfoUI::Describe(Engine::Fields& fields) {
     fields("buttonComponent", buttonComponent)("imageThumbnail", imageThumbnail)("_contentGroup", _contentGroup);
+    fields("_imageNoThumbnail", _imageNoThumbnail);
     fields("textIndex", textIndex)("textChapter", textChapter)("textDate", textDate);
     fields("_textColorNormal", _textColorNormal)("_textColorFocused", _textColorFocused);
 }
@@ -90,6 +91,9 @@ void FileInfoUI::Show(std::string chapter, std::string date, std::shared_ptr<Eng
     textChapter->SetText(std::move(chapter));
     textDate->SetText(std::move(date));
     imageThumbnail->SetEnabled(thumbnail != nullptr);
+    if (_imageNoThumbnail) {
+        _imageNoThumbnail->SetEnabled(thumbnail == nullptr);
+    }
     imageThumbnail->SetSprite(std::move(thumbnail));
 }
 

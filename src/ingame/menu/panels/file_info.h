@@ -39,6 +39,8 @@ private:
 
     Ref<MenuButtonFloater> buttonComponent;
     Ref<Engine::UIImage> imageThumbnail;
+    /// Optional: what the frame shows when there is no thumbnail. Hidden under one, which may be seen through.
+    Ref<Engine::Graphic> _imageNoThumbnail;
     Ref<Engine::Label> textIndex;
     Ref<Engine::Label> textChapter;
     Ref<Engine::Label> textDate;
