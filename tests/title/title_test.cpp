@@ -2,7 +2,11 @@
 #include "core/app/transition_manager.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
+#include <regex>
+
 #include "engine/platform/application_state.h"
+#include "engine/platform/desktop_system.h"
+#include "engine/platform/files.h"
 #include "engine/render/environment.h"
 #include "support/game_test.h"
 #include "title/main_title_manager.h"
@@ -164,21 +168,46 @@ TEST_F(TitleTest, ALanguageChosenJustBeforeTheGameEndsIsKept) {
     EXPECT_EQ(GameData::Instance()->ConfigData().Language.Value(), Languages::Japanese);
 }
 
-TEST_F(TitleTest, LinksOpenOnlyWhileShownAndOnline) {
+void GoOffline() {
+    dynamic_cast<Engine::HeadlessSystem&>(*Engine::Service<Engine::ApplicationState>().system).SetOnline(false);
+}
+
+TEST_F(TitleTest, LinksOpenTheNoticesThatCameWithTheGameWhileShownAndWithoutANetwork) {
     BootWith({});
+    GoOffline();
+    const std::filesystem::path notices = Engine::Service<Engine::ApplicationState>().noticesFolder;
+    const auto opened = [&](const char* notice) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(notices / notice)) << notice;
+        return CountLogged("opened file://" + (notices / notice).string());
+    };
     Game().Tap(PRIVACY_LINK);
-    EXPECT_EQ(CountLogged("halvern.example/privacy"), 1);
+    EXPECT_EQ(opened("privacy.md"), 1);
 
     Play("tap-text Continue\nwait 0.5");
     Game().Tap(PRIVACY_LINK);
-    Play("tap-text Back");
-    EXPECT_EQ(CountLogged("halvern.example/privacy"), 1);
+    Play("tap-text Back\nwait 0.5\ntap-text Licences");
+    EXPECT_EQ(opened("privacy.md"), 1);
+    EXPECT_EQ(opened("licences.md"), 1);
 
-    dynamic_cast<Engine::HeadlessSystem&>(*Engine::Service<Engine::ApplicationState>().system).SetOnline(false);
+    GameData::Instance()->ConfigData().Language.SetValue(Languages::Japanese);
+    Game().Tap(PRIVACY_LINK);
+    EXPECT_EQ(opened("privacy.ja.md"), 1);
+}
+
+TEST_F(TitleTest, AWebPageLinkWithoutANetworkShowsAnErrorUntilTheNextTouch) {
+    const std::vector<std::uint8_t> bytes = Engine::Files::Read(Engine::BundledContentFolder() / "Prefabs/Title/Links.yaml");
+    const std::string links(bytes.begin(), bytes.end());
+    m_content.Write("Prefabs/Title/Links.yaml",
+                    std::regex_replace(links, std::regex("m_licenceUrl: .*"), "m_licenceUrl: https://halvern.example/"));
+    BootWith({});
+    Play("tap-text Licences");
+    EXPECT_EQ(CountLogged("opened https://halvern.example/"), 1);
+
+    GoOffline();
     Play("tap-text Licences\nwait 1\nwait-text check your connection");
     Game().Tap(LOAD_BUTTON);
     Game().WaitNoText("check your connection");
-    EXPECT_EQ(CountLogged("halvern.example/licences"), 0);
+    EXPECT_EQ(CountLogged("opened https://halvern.example/"), 1);
     EXPECT_FALSE(Menu().IsOpenedAnySubMenu());
 }
 

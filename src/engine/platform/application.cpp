@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,25 @@ constexpr size_t KIBIBYTE = 1024;
 
 ApplicationState& State() {
     return Service<ApplicationState>();
+}
+
+/// Each byte of the path outside the unreserved characters and the slash is written as %XX.
+std::string FileUrl(const std::filesystem::path& file) {
+    constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+    constexpr int HIGH_NIBBLE_SHIFT = 4;
+    constexpr unsigned NIBBLE = 0xF;
+    std::string url = "file://";
+    for (const char letter : file.string()) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte) != 0 || std::string_view("-._~/").find(letter) != std::string_view::npos) {
+            url += letter;
+        } else {
+            url += '%';
+            url += HEX_DIGITS[byte >> HIGH_NIBBLE_SHIFT];
+            url += HEX_DIGITS[byte & NIBBLE];
+        }
+    }
+    return url;
 }
 
 size_t ResidentBytes() {
@@ -55,11 +75,29 @@ bool IsNetworkReachable() {
     return State().system->IsNetworkReachable();
 }
 
+bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
+
 void OpenUrl(const std::string& url) {
     // Addresses come from content, and the system's opener would as readily run a local file.
-    const bool isWebPage = url.starts_with("https://") || url.starts_with("http://");
-    if (!isWebPage || !State().system->OpenUrl(url)) {
+    if (!IsWebAddress(url) || !State().system->OpenUrl(url)) {
         Log::Error("Cannot open the web page '{0}'.", url);
+    }
+}
+
+void OpenNotice(const std::string& name) {
+    // The name comes from content; only the notices' own folder may be reached through it.
+    const bool isFileName = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+    const std::filesystem::path file = State().noticesFolder / name;
+    std::error_code ignored;
+    if (!isFileName || !std::filesystem::is_regular_file(file, ignored)) {
+        Log::Error("There is no notice '{0}' in {1}.", name, State().noticesFolder.string());
+        return;
+    }
+    const std::string url = FileUrl(std::filesystem::absolute(file, ignored));
+    if (!State().system->OpenUrl(url)) {
+        Log::Error("Cannot open the notice '{0}'.", url);
     }
 }
 

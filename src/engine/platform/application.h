@@ -27,8 +27,12 @@ bool IsDeveloper();
 SystemLanguage Language();
 LocalTime Now();
 bool IsNetworkReachable();
+bool IsWebAddress(std::string_view address);
 /// Opens a web page in the player's browser. A failure, or an address that is not http or https, is logged.
 void OpenUrl(const std::string& url);
+/// Opens one of the notices that came with the program, named by its file name alone, as the system opens a local
+/// file. A notice that is missing, a name that would reach another folder, or a failure to open it is logged.
+void OpenNotice(const std::string& name);
 MemoryFigures Memory();
 
 /// Removes an entry of the preference store, the KEY=VALUE lines of "preferences" in the data folder.

@@ -12,6 +12,8 @@ namespace Engine {
 struct ApplicationState {
     std::unique_ptr<SystemServices> system = std::make_unique<HeadlessSystem>();
     std::filesystem::path dataFolder;
+    /// Where the notices that came with the program lie, such as its licences.
+    std::filesystem::path noticesFolder;
     /// Stands in for the system's language.
     std::optional<SystemLanguage> language;
     bool isDeveloper = false;

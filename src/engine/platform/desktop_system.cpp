@@ -66,15 +66,29 @@ std::filesystem::path UserDataFolder(const std::string& programName) {
     return std::filesystem::path(path.get()).parent_path();
 }
 
-std::filesystem::path BundledContentFolder() {
+namespace {
+
+/// The folder beside the running executable, where an installation keeps it, or else the source tree's.
+std::filesystem::path BundledFolder(const char* installed, const char* source) {
     const SdlPointer<char> executableFolder(SDL_GetBasePath(), SDL_free);
     if (executableFolder) {
-        const auto installed = std::filesystem::path(executableFolder.get()) / ENGINE_INSTALLED_CONTENT;
-        if (std::filesystem::is_directory(installed)) {
-            return installed.lexically_normal();
+        const auto folder = std::filesystem::path(executableFolder.get()) / installed;
+        std::error_code ignored;
+        if (std::filesystem::is_directory(folder, ignored)) {
+            return folder.lexically_normal();
         }
     }
-    return ENGINE_SOURCE_CONTENT;
+    return source;
+}
+
+} // namespace
+
+std::filesystem::path BundledContentFolder() {
+    return BundledFolder(ENGINE_INSTALLED_CONTENT, ENGINE_SOURCE_CONTENT);
+}
+
+std::filesystem::path BundledNoticesFolder() {
+    return BundledFolder(ENGINE_INSTALLED_NOTICES, ENGINE_SOURCE_NOTICES);
 }
 
 } // namespace Engine

@@ -22,5 +22,7 @@ std::filesystem::path UserDataFolder(const std::string& programName);
 /// The content that came with the running executable: that of an installation, or else that of the source tree it
 /// was built from.
 std::filesystem::path BundledContentFolder();
+/// Likewise the notices that came with it: its licences and what it keeps of the player.
+std::filesystem::path BundledNoticesFolder();
 
 } // namespace Engine

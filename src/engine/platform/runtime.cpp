@@ -62,6 +62,7 @@ Runtime::Runtime(Program program, const LaunchOptions& options, Form form)
     auto& application = Service<ApplicationState>();
     application.language = options.language;
     application.isDeveloper = options.isDeveloper;
+    application.noticesFolder = BundledNoticesFolder();
     if (form == Form::Window) {
         application.system = std::make_unique<DesktopSystem>();
     }

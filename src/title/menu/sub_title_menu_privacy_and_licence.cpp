@@ -73,7 +73,10 @@ void SubTitleMenuPrivacyAndLicence::OpenPage(const std::string& url) {
     if (isDialog) {
         return;
     }
-    if (IsNetworkConnect()) {
+    if (!Engine::Application::IsWebAddress(url)) {
+        // It lies beside the program, and needs no network.
+        Engine::Application::OpenNotice(url);
+    } else if (IsNetworkConnect()) {
         Engine::Application::OpenUrl(url);
     } else {
         StartRoutine(*this, DisplayErrorDialog());

@@ -11,8 +11,9 @@ class Label;
 
 namespace Halvern {
 
-/// The title's two links to web pages, on phones only. They give way to any sub-menu. Without a network a link shows an
-/// error dialog, until the next touch.
+/// The title's two links, on phones only: the licences and the privacy policy. They give way to any sub-menu. Each opens
+/// a web page, or one of the notices that came with the game; for a web page without a network it shows an error
+/// dialog instead, until the next touch.
 class SubTitleMenuPrivacyAndLicence : public Engine::Component {
 public:
     static bool IsNetworkConnect();
@@ -40,6 +41,7 @@ private:
     Ref<Engine::Label> licenceText;
     Ref<Engine::Label> privacyText;
     Ref<Engine::CanvasGroup> canvasGroup;
+    /// Each a web address, or the file name of a notice that came with the game.
     std::string m_licenceUrl;
     std::string m_privacyUrl;
     std::string m_privacyUrlJapanese;

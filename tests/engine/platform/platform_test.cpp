@@ -59,6 +59,20 @@ TEST_F(ApplicationTest, OpensOnlyWebPages) {
     EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("file:///bin/sh")));
 }
 
+TEST_F(ApplicationTest, OpensOnlyTheNoticesInTheirOwnFolder) {
+    Service<ApplicationState>().noticesFolder = m_content.Path() / "notices";
+    m_content.Write("notices/terms and 100%.md", "terms");
+    m_content.Write("elsewhere.md", "not a notice");
+    Application::OpenNotice("terms and 100%.md");
+    EXPECT_TRUE(m_log.Has("opened file://" + (m_content.Path() / "notices/terms%20and%20100%25.md").string()));
+
+    for (const char* name : {"../elsewhere.md", "absent.md", "", ".", "..", "/etc/passwd"}) {
+        Application::OpenNotice(name);
+        EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("There is no notice")));
+    }
+    EXPECT_FALSE(m_log.Has("opened file://" + (m_content.Path() / "elsewhere.md").string()));
+}
+
 TEST_F(ApplicationTest, AFailureIsNotHiddenByALaterQuit) {
     Application::Quit();
     Application::Quit(1);
