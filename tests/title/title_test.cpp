@@ -1,13 +1,15 @@
+#include <regex>
+
 #include "core/app/master_manager.h"
 #include "core/app/transition_manager.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
-#include <regex>
-
 #include "engine/platform/application_state.h"
 #include "engine/platform/desktop_system.h"
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
+#include "engine/text/visible_text.h"
+#include "engine/ui/visibility.h"
 #include "support/game_test.h"
 #include "title/main_title_manager.h"
 #include "title/menu/sub_title_menu_chapter.h"
@@ -195,10 +197,11 @@ TEST_F(TitleTest, LinksOpenTheNoticesThatCameWithTheGameWhileShownAndWithoutANet
 }
 
 TEST_F(TitleTest, AWebPageLinkWithoutANetworkShowsAnErrorUntilTheNextTouch) {
-    const std::vector<std::uint8_t> bytes = Engine::Files::Read(Engine::BundledContentFolder() / "Prefabs/Title/Links.yaml");
+    const std::vector<std::uint8_t> bytes =
+        Engine::Files::Read(Engine::BundledContentFolder() / "Prefabs/Title/Links.yaml");
     const std::string links(bytes.begin(), bytes.end());
-    m_content.Write("Prefabs/Title/Links.yaml",
-                    std::regex_replace(links, std::regex("m_licenceUrl: .*"), "m_licenceUrl: https://halvern.example/"));
+    m_content.Write("Prefabs/Title/Links.yaml", std::regex_replace(links, std::regex("m_licenceUrl: .*"),
+                                                                   "m_licenceUrl: https://halvern.example/"));
     BootWith({});
     Play("tap-text Licences");
     EXPECT_EQ(CountLogged("opened https://halvern.example/"), 1);
@@ -227,6 +230,34 @@ TEST_F(TitleTest, TheSimpleTitleStartsItsScenarioAtATap) {
     BootWith({});
     TransitionManager::Instance()->ChangeActiveSceneAsync(SceneDefine::Title);
     Play("wait-text Tap to begin\nwait 1\ntap 0.5 0.5\nwait-log Start Loading scenario '11000'");
+}
+
+TEST_F(TitleTest, TheButtonsKeepToTheWindowsEdgesOnEveryShapeOfScreen) {
+    struct Shape {
+        int width;
+        int height;
+    };
+    // 16:9, 4:3, 21:9 and a phone held upright.
+    for (const Shape shape : {Shape{1280, 720}, Shape{1024, 768}, Shape{1680, 720}, Shape{720, 1280}}) {
+        m_options.launch.width = shape.width;
+        m_options.launch.height = shape.height;
+        BootWith({});
+        // In pixels from the bottom left.
+        const auto fraction = [&](const std::string& text) {
+            for (const Engine::VisibleText& label : Engine::FindVisibleTexts()) {
+                if (label.text.find(text) != std::string::npos) {
+                    const Vector2 point = Engine::VisibleScreenPoint(*label.object).value();
+                    return point / Vector2(static_cast<float>(shape.width), static_cast<float>(shape.height));
+                }
+            }
+            ADD_FAILURE() << "no " << text;
+            return Vector2(0.5f);
+        };
+        const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        EXPECT_GT(fraction("Version").x, 0.9f) << size;
+        EXPECT_LT(fraction("Version").y, 0.1f) << size;
+        EXPECT_LT(fraction("Language").x, 0.15f) << size;
+    }
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/math/vector_extension.h"
 
 namespace Halvern {
 
 ENGINE_COMPONENT(AspectRatioScript);
+ENGINE_COMPONENT(AspectRatioRect);
 ENGINE_COMPONENT(DisableOnStart);
 ENGINE_COMPONENT(VRUIMovement);
 ENGINE_COMPONENT(VRDebugInput);
@@ -28,6 +30,28 @@ void AspectRatioScript::Update() {
     const float aspect = Engine::Screen::Size().y / Engine::Screen::Size().x;
     // A very tall screen asks for 180 degrees or more; the camera itself draws no wider than it can.
     m_camera->SetFieldOfView(baseAspect < aspect ? m_fov * aspect / baseAspect : m_fov);
+}
+
+void AspectRatioRect::Awake() {
+    m_rect = Object().GetOrAddComponent<Engine::RectTransform>();
+    m_baseSize = m_rect->Size();
+    Fit();
+}
+
+void AspectRatioRect::Fit() {
+    // A view that is the given size but for rounding leaves the rectangle as it was given, to the pixel.
+    constexpr float SAME_SIZE_UNITS = 0.5f;
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    const float scale = Object().WorldScale().y;
+    if (!camera || scale <= 0) {
+        return;
+    }
+    const float distance = glm::length(Object().Position() - camera->Object().Position());
+    const Vector2 view = camera->ViewSizeAt(distance) / scale;
+    const Vector2 size = glm::mix(m_baseSize, view, glm::greaterThan(view, m_baseSize + SAME_SIZE_UNITS));
+    if (size != m_rect->Size()) {
+        m_rect->SetSize(size);
+    }
 }
 
 void DisableOnStart::SetActive(bool isActive) {

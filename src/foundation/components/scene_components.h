@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Camera;
-}
+class RectTransform;
+} // namespace Engine
 
 namespace Halvern {
 
@@ -25,6 +26,24 @@ private:
     Ref<Engine::Camera> m_camera;
     /// What the camera had when it woke.
     float m_fov = 0.0f;
+};
+
+/// Stretches the rectangle of a world canvas that fills the main camera's view at the size it was given to all of that
+/// view, wherever the view is wider or taller, so that what is anchored to the canvas's edges keeps to the window's
+/// edges. It never shrinks the rectangle, and it follows the canvas's distance from the eye, not where the eye looks.
+class AspectRatioRect : public Engine::Component {
+public:
+    void Describe(Engine::Fields& /*fields*/) override {}
+
+private:
+    void Awake() override;
+    /// After whoever places the canvas.
+    void LateUpdate() override { Fit(); }
+
+    void Fit();
+
+    Ref<Engine::RectTransform> m_rect;
+    Vector2 m_baseSize{};
 };
 
 /// Switches its object off as it first runs, or in its first update, so that what is on it can set itself up first.

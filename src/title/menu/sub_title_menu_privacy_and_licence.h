@@ -11,8 +11,8 @@ class Label;
 
 namespace Halvern {
 
-/// The title's two links, on phones only: the licences and the privacy policy. They give way to any sub-menu. Each opens
-/// a web page, or one of the notices that came with the game; for a web page without a network it shows an error
+/// The title's two links, on phones only: the licences and the privacy policy. They give way to any sub-menu. Each
+/// opens a web page, or one of the notices that came with the game; for a web page without a network it shows an error
 /// dialog instead, until the next touch.
 class SubTitleMenuPrivacyAndLicence : public Engine::Component {
 public:

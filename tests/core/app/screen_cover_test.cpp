@@ -35,7 +35,8 @@ protected:
         m_content.Write("Tables/SequenceData09103.csv",
                         "Version,7,,,\nCommandType,DataInt,DataFloat,DataString,Note\nScene,9,,,\nFadeIn,1," + fade +
                             ",,\nText,0 0,,,\nWait,,1000,,\n");
-        m_content.Write("Tables/ScenarioData09103.csv", "Chara,TextJp,TextEg,TextChS,TextChT,Voice\n100,-,A line.,-,-,\n");
+        m_content.Write("Tables/ScenarioData09103.csv",
+                        "Chara,TextJp,TextEg,TextChS,TextChT,Voice\n100,-,A line.,-,-,\n");
         Boot();
         Play("start 9103");
     }

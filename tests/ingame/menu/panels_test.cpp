@@ -118,7 +118,12 @@ TEST_F(MenuPanels, OnlyASlotWithoutAThumbnailShowsTheEmptyPicture) {
     OpenPanel("Save");
     const Ref<FileInfoPage> firstPage = Part<FileInfoPage>("FilePanel");
     const auto shows = [&firstPage](int slot, std::string_view picture) {
-        return firstPage->Object().Children().at(slot)->FindDescendant(picture)->GetComponent<Engine::UIImage>()->IsEnabled();
+        return firstPage->Object()
+            .Children()
+            .at(slot)
+            ->FindDescendant(picture)
+            ->GetComponent<Engine::UIImage>()
+            ->IsEnabled();
     };
     EXPECT_TRUE(shows(0, "Thumbnail"));
     EXPECT_FALSE(shows(0, "Blank"));
