@@ -232,6 +232,19 @@ TEST_F(TitleTest, TheSimpleTitleStartsItsScenarioAtATap) {
     Play("wait-text Tap to begin\nwait 1\ntap 0.5 0.5\nwait-log Start Loading scenario '11000'");
 }
 
+TEST_F(TitleTest, TheSettingsHideTheTitlesLabelsUntilTheyClose) {
+    BootWith({});
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(Engine::FindVisibleTexts(), [&](const Engine::VisibleText& label) {
+            return label.text.find(text) != std::string::npos;
+        });
+    };
+    Play("tap-text Settings\nwait-text Text speed\nwait 0.5");
+    EXPECT_FALSE(shows("New Game") || shows("Language") || shows("Licences"));
+    Play("tap-text Back\nwait-no-text Text speed\nwait 0.5");
+    EXPECT_TRUE(shows("New Game") && shows("Language") && shows("Licences"));
+}
+
 TEST_F(TitleTest, TheButtonsKeepToTheWindowsEdgesOnEveryShapeOfScreen) {
     struct Shape {
         int width;

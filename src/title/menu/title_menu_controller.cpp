@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "ingame/menu/main_menu_manager.h"
 #include "ingame/menu/menu_platform.h"
 #include "ingame/menu/panels/sub_menu_confirm.h"
 #include "title/main_title_manager.h"
@@ -23,6 +24,8 @@ using VRDeviceDefine::Buttons;
 constexpr float PHONE_DISTANCE_CUT = 0.2f;
 /// In canvas units.
 constexpr float LATER_BOOT_LIFT = 5;
+/// How long the panel takes to fade away under the in-game menu, and back; about as long as the menu's dimming.
+constexpr float UNDER_MENU_FADE_SECONDS = 0.2f;
 
 template <typename T>
 Ref<T> EntryOf(const std::vector<Ref<T>>& list, Type type) {
@@ -306,6 +309,7 @@ void TitleMenuController::Update() {
     Object().SetEulerAngles(eye.LocalEulerAngles() + defaultTitleAngle);
     Show(_backGuideUI, IsOpenedAnySubMenu());
     _backGuideUI->ToggleEnabled(!IsOpenedConfirm());
+    FadeUnderMenu();
     if (const Ref<VRPlatformNone> platform = VRPlatformNone::Current()) {
         platform->IsOpeningTitleSubMenu = IsOpeningSubMenu();
         if (platform->LastInputType() == VRDeviceDefine::InputType::Touch) {
@@ -314,6 +318,13 @@ void TitleMenuController::Update() {
             InputProcess();
         }
     }
+}
+
+void TitleMenuController::FadeUnderMenu() const {
+    // The settings, which the in-game menu shows over the title, would otherwise stand among its dimmed labels.
+    const bool isUnderMenu = MainMenuManager::HasInstance() && MainMenuManager::Instance()->IsOpened();
+    const float step = Engine::Time::Delta() / UNDER_MENU_FADE_SECONDS;
+    _canvasGroup->SetAlpha(Engine::MoveTowards(_canvasGroup->Alpha(), isUnderMenu ? 0.0f : 1.0f, step));
 }
 
 void TitleMenuController::InputProcess() {

@@ -78,6 +78,8 @@ private:
     void ShowFirstBoot();
     void ShowLaterBoot();
     void SelectMainButton(TitleMenuType type) const;
+    /// The panel fades away while the in-game menu is open over it.
+    void FadeUnderMenu() const;
     void OnSubMenuShown(TitleMenuType type);
     /// Uses up the silence that an opening has left, if there is one.
     bool TakeSelectMute();
