@@ -134,8 +134,9 @@ CommandChangeScene::CommandChangeScene(const CommandRow& row)
     : NextScene(row.As<SceneDefine>(CommandParameters::SCENE_NEXT_SCENE)) {}
 
 bool CommandChangeScene::PlayCommand(TimelinePlayer& player) {
-    player.ChangeScene(NextScene);
+    // First, so that a scene that cannot be loaded at all leaves the emergency stop's tint on the screen.
     CutToBlack(player);
+    player.ChangeScene(NextScene);
     return false;
 }
 

@@ -66,14 +66,16 @@ TEST_F(DriverTest, AnOpaqueFaderHidesWhatIsUnderItButNotWhatIsOverIt) {
     Launch();
     Play("start 1\nwait-text Hi");
     const Halvern::FadeManager& faders = *Halvern::FadeManager::Instance();
+    faders.sceneFader->SetColour(Engine::Colors::BLACK.WithAlpha(0.5f));
+    EXPECT_TRUE(Sight::AimAtObject("MenuButton"));
+    // The overlay's buttons lie under the scene fader, the lines over it.
     faders.sceneFader->SetColour(Engine::Colors::BLACK);
     faders.importantFader->SetColour(Engine::Colors::BLACK.WithAlpha(0.5f));
     EXPECT_TRUE(Sight::SeesText("Hi"));
-    EXPECT_TRUE(Sight::AimAtObject("MenuButton"));
+    EXPECT_FALSE(Sight::AimAtObject("MenuButton"));
 
     faders.importantFader->SetColour(Engine::Colors::BLACK);
     EXPECT_FALSE(Sight::SeesText("Hi"));
-    EXPECT_FALSE(Sight::AimAtObject("MenuButton"));
 }
 
 TEST_F(DriverTest, ALoadReportsEitherWayAndGoesOn) {
