@@ -245,22 +245,23 @@ TEST_F(TitleTest, TheSettingsHideTheTitlesLabelsUntilTheyClose) {
     EXPECT_TRUE(shows("New Game") && shows("Language") && shows("Licences"));
 }
 
-TEST_F(TitleTest, TheButtonsKeepToTheWindowsEdgesOnEveryShapeOfScreen) {
+TEST_F(TitleTest, TheButtonsKeepToTheWindowsEdgesAndTheirSizeOnEveryShapeOfScreen) {
     struct Shape {
         int width;
         int height;
     };
-    // 16:9, 4:3, 21:9 and a phone held upright.
-    for (const Shape shape : {Shape{1280, 720}, Shape{1024, 768}, Shape{1680, 720}, Shape{720, 1280}}) {
+    // 16:9 first, then 4:3, 16:10, 19.5:9, 21:9 and a phone held upright.
+    const Shape shapes[] = {{1280, 720}, {1024, 768}, {1152, 720}, {1560, 720}, {1680, 720}, {720, 1280}};
+    float wideGap = 0;
+    for (const Shape shape : shapes) {
         m_options.launch.width = shape.width;
         m_options.launch.height = shape.height;
         BootWith({});
-        // In pixels from the bottom left.
+        const Vector2 window(static_cast<float>(shape.width), static_cast<float>(shape.height));
         const auto fraction = [&](const std::string& text) {
             for (const Engine::VisibleText& label : Engine::FindVisibleTexts()) {
                 if (label.text.find(text) != std::string::npos) {
-                    const Vector2 point = Engine::VisibleScreenPoint(*label.object).value();
-                    return point / Vector2(static_cast<float>(shape.width), static_cast<float>(shape.height));
+                    return Engine::VisibleScreenPoint(*label.object).value() / window;
                 }
             }
             ADD_FAILURE() << "no " << text;
@@ -270,6 +271,13 @@ TEST_F(TitleTest, TheButtonsKeepToTheWindowsEdgesOnEveryShapeOfScreen) {
         EXPECT_GT(fraction("Version").x, 0.9f) << size;
         EXPECT_LT(fraction("Version").y, 0.1f) << size;
         EXPECT_LT(fraction("Language").x, 0.15f) << size;
+        // In pixels, against the widest 16:9 band that the window holds: the labels are as large as at 16:9.
+        const float band = std::min(window.x, window.y * 16 / 9);
+        const float gap = glm::length((fraction("Settings") - fraction("Language")) * window) / band;
+        if (wideGap == 0) {
+            wideGap = gap;
+        }
+        EXPECT_NEAR(gap / wideGap, 1, 0.02) << size;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "foundation/components/scene_components.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/input/game_input_manager.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
@@ -26,10 +29,25 @@ void AspectRatioScript::Awake() {
 }
 
 void AspectRatioScript::Update() {
-    const float baseAspect = static_cast<float>(BaseAspectHeight) / static_cast<float>(BaseAspectWidth);
     const float aspect = Engine::Screen::Size().y / Engine::Screen::Size().x;
     // A very tall screen asks for 180 degrees or more; the camera itself draws no wider than it can.
-    m_camera->SetFieldOfView(baseAspect < aspect ? m_fov * aspect / baseAspect : m_fov);
+    m_camera->SetFieldOfView(IsNarrowerThanBase() ? m_fov * aspect / BaseAspect() : m_fov);
+}
+
+float AspectRatioScript::BaseAspect() const {
+    return static_cast<float>(BaseAspectHeight) / static_cast<float>(BaseAspectWidth);
+}
+
+bool AspectRatioScript::IsNarrowerThanBase() const {
+    return BaseAspect() < Engine::Screen::Size().y / Engine::Screen::Size().x;
+}
+
+float AspectRatioScript::NarrowScreenWidthGain() const {
+    if (!m_camera || !IsNarrowerThanBase()) {
+        return 1.0f;
+    }
+    const float baseWidth = 2 * std::tan(m_fov / 2 * Engine::DEGREES_TO_RADIANS) / BaseAspect();
+    return std::max(1.0f, m_camera->ViewSizeAt(1).x / baseWidth);
 }
 
 void AspectRatioRect::Awake() {
@@ -42,8 +60,18 @@ void AspectRatioRect::Fit() {
     // A view that is the given size but for rounding leaves the rectangle as it was given, to the pixel.
     constexpr float SAME_SIZE_UNITS = 0.5f;
     const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Ref<AspectRatioScript> widener = camera->GetComponent<AspectRatioScript>();
+    const float gain = widener ? widener->NarrowScreenWidthGain() : 1.0f;
+    if (gain != m_gain) {
+        // Flat: what stands off the canvas towards the eye keeps its depth, in front of the canvas and the eye.
+        Object().SetLocalScale(Object().LocalScale() * Vector3(gain / m_gain, gain / m_gain, 1));
+        m_gain = gain;
+    }
     const float scale = Object().WorldScale().y;
-    if (!camera || scale <= 0) {
+    if (scale <= 0) {
         return;
     }
     const float distance = glm::length(Object().Position() - camera->Object().Position());

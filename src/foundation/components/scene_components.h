@@ -17,9 +17,16 @@ class AspectRatioScript : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
+    /// How many times wider the view is now than it is on a screen of the base shape, at the same distance; 1 on a
+    /// screen of the base shape or wider, whose field of view is the camera's own.
+    float NarrowScreenWidthGain() const;
+
 private:
     void Awake() override;
     void Update() override;
+
+    float BaseAspect() const;
+    bool IsNarrowerThanBase() const;
 
     int BaseAspectWidth = 16;
     int BaseAspectHeight = 9;
@@ -31,6 +38,8 @@ private:
 /// Stretches the rectangle of a world canvas that fills the main camera's view at the size it was given to all of that
 /// view, wherever the view is wider or taller, so that what is anchored to the canvas's edges keeps to the window's
 /// edges. It never shrinks the rectangle, and it follows the canvas's distance from the eye, not where the eye looks.
+/// On a screen narrower than the base shape, whose field of view is widened, the canvas also grows with the view's
+/// width, so that its width spans the view as it does on the base shape and its contents keep their size on the screen.
 class AspectRatioRect : public Engine::Component {
 public:
     void Describe(Engine::Fields& /*fields*/) override {}
@@ -44,6 +53,8 @@ private:
 
     Ref<Engine::RectTransform> m_rect;
     Vector2 m_baseSize{};
+    /// The growth last applied to the canvas's scale.
+    float m_gain = 1.0f;
 };
 
 /// Switches its object off as it first runs, or in its first update, so that what is on it can set itself up first.
