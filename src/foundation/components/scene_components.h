@@ -44,6 +44,9 @@ class AspectRatioRect : public Engine::Component {
 public:
     void Describe(Engine::Fields& /*fields*/) override {}
 
+    /// How many times its scale has grown with the view; 1 on a screen of the base shape or wider.
+    float Gain() const { return m_gain; }
+
 private:
     void Awake() override;
     /// After whoever places the canvas.

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "foundation/components/scene_components.h"
 
 namespace Halvern {
 
@@ -31,11 +32,14 @@ void DropdownSortingLayer::Start() {
 
 void ButtonActiveSetter::Start() {
     m_button = GetComponent<Engine::Button>();
+    m_fittedCanvas = Object().GetComponentInParent<AspectRatioRect>();
 }
 
 void ButtonActiveSetter::Update() {
     if (m_button) {
-        m_button->SetEnabled(Object().WorldScale().x >= disableLossyScale.x);
+        // As on a screen of the base shape: a canvas that grows to fill a wider view takes no smaller button.
+        const float gain = m_fittedCanvas ? m_fittedCanvas->Gain() : 1.0f;
+        m_button->SetEnabled(Object().WorldScale().x / gain >= disableLossyScale.x);
     }
 }
 

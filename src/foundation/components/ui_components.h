@@ -11,6 +11,8 @@ class Label;
 
 namespace Halvern {
 
+class AspectRatioRect;
+
 /// Draws nothing, but is hit by the pointer like any other graphic: a touch area, or a shield for what lies behind.
 class DummyGraphic : public Engine::Graphic {
 public:
@@ -44,6 +46,8 @@ private:
 
     Vector3 disableLossyScale{0.011f};
     Ref<Engine::Button> m_button;
+    /// The canvas around it that grows with a narrow screen's view, if there is one.
+    Ref<AspectRatioRect> m_fittedCanvas;
 };
 
 /// Keeps its object `space.x` from where the text of `target` begins.

@@ -1,8 +1,10 @@
 #include "core/app/master_manager.h"
 #include "core/platform/play_area_manager.h"
+#include "engine/ui/button.h"
 #include "ingame/menu/main_menu_positioner.h"
 #include "ingame/menu/menu_clock.h"
 #include "ingame/menu/menu_test.h"
+#include "ingame/menu/panels/file_info.h"
 #include "ingame/menu/panels/sub_menu_confirm.h"
 #include "ingame/stage/game_window_positioner.h"
 #include "ingame/stage/main_position.h"
@@ -159,6 +161,28 @@ TEST_F(MainMenu, TheClockCountsTwelveHoursFromZero) {
     EXPECT_EQ(reading(12h + 30min + 499ms), "1230PM:");
     EXPECT_EQ(reading(13h + 7min + 500ms), "0107PM");
     EXPECT_EQ(reading(23h + 59min), "1159PM:");
+}
+
+TEST_F(MainMenu, AShrunkenSlotTakesNoTapInAWindowOfAnyShape) {
+    // 16:9, and a phone held upright, where the menu is drawn larger to fill the wider view.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        m_options.launch.width = width;
+        m_options.launch.height = height;
+        StartPlay();
+        OpenPanel("Save");
+        const Ref<FileInfoPage> page = Part<FileInfoPage>("FilePanel");
+        const Ref<Engine::Button> slot = page->Object().Children().at(1)->GetComponent<Engine::Button>();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        Game().WaitFrames(1);
+        EXPECT_TRUE(slot->IsEnabled()) << size;
+        // Below the smallest scale at which the menu's buttons take taps.
+        page->Object().SetLocalScale(Vector3(0.5f));
+        Game().WaitFrames(1);
+        EXPECT_FALSE(slot->IsEnabled()) << size;
+        page->Object().SetLocalScale(Vector3(1));
+        Game().WaitFrames(1);
+        EXPECT_TRUE(slot->IsEnabled()) << size;
+    }
 }
 
 TEST(KeyRepeat, StepsAtOnceAndThenAfterASecondAtIntervals) {
