@@ -182,7 +182,8 @@ bool CommandEndInGame::PlayCommand(TimelinePlayer& player) {
         case EndTypes::ToTitle: player.QuitToTitle(); break;
         case EndTypes::ToEndDemo: player.EndDemo(); break;
         case EndTypes::InstantExit: player.QuitApplication(); break;
-        case EndTypes::OnlyForDemo: break;
+        // Only marks the scenario done; play goes on with the next row.
+        case EndTypes::OnlyForDemo: return true;
         default: throw CommandFailedException(*this, Format("{0} is not implement!", EndType));
     }
     return false;
