@@ -64,6 +64,14 @@ Routine TransitionManager::SceneTransitionRoutine(SceneDefine scene, OnCompleteS
         co_return;
     }
 
+    // A scene that is not there is refused before anything goes, so that the stage the caller stands on stays.
+    if (!Scenes::Exists(FileName(scene))) {
+        Log::Error("TransitionManager: シーン '{0}' がありません", FileName(scene));
+        co_await Engine::NextFrame();
+        onLoaded(nullptr);
+        co_return;
+    }
+
     // A listener that throws must not leave the change half done, with every later one refused.
     _isChangeingScene = true;
     const Ref<MasterManager> master = MasterManager::HasInstance() ? MasterManager::Instance() : nullptr;

@@ -136,6 +136,10 @@ std::shared_ptr<LoadOperation> UnloadAsync(std::string_view name) {
     return Service<SceneList>().UnloadAsync(Named(name));
 }
 
+bool Exists(std::string_view name) {
+    return Service<AssetStore>().Exists<SceneFile>("Scenes/" + std::string(name));
+}
+
 Ref<Scene> Named(std::string_view name) {
     const auto& scenes = Service<SceneList>().All();
     const auto scene = std::ranges::find(scenes, name, &Scene::Name);

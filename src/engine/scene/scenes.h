@@ -50,6 +50,8 @@ Ref<Scene> LoadNow(std::string name);
 /// that is not present it just completes.
 std::shared_ptr<LoadOperation> UnloadAsync(std::string_view name);
 
+/// Whether the content holds a file for the scene, without reading it.
+bool Exists(std::string_view name);
 /// Loading or loaded; else empty.
 Ref<Scene> Named(std::string_view name);
 /// The scene that lights the frame and receives new objects. When there is none the first loaded scene takes over.

@@ -85,6 +85,21 @@ TEST_F(TransitionManagerTest, AReservedSceneThatWasUnloadedIsLoadedAgain) {
     EXPECT_EQ(events.back(), "told TownA");
 }
 
+TEST_F(TransitionManagerTest, AChangeToAMissingSceneLeavesTheCurrentOneStanding) {
+    Change(SceneDefine::TownA);
+    Step(LOAD_FRAMES);
+    events.clear();
+    Change(SceneId(999));
+    EXPECT_FALSE(manager->IsChangingScene());
+    Step(LOAD_FRAMES);
+
+    EXPECT_THAT(events, ElementsAre("told -1"));
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("TransitionManager")));
+    ASSERT_TRUE(TransitionManager::GetScene(SceneDefine::TownA));
+    EXPECT_EQ(manager->CurrentScene(), TransitionManager::GetScene(SceneDefine::TownA));
+    EXPECT_EQ(Engine::Scenes::Active(), manager->CurrentScene());
+}
+
 TEST_F(TransitionManagerTest, AFaultySceneIsLoggedAndTheCallerTold) {
     for (const SceneId faulty : {SceneId(SceneDefine::Building), SceneId(999), SceneId(-4)}) {
         events.clear();
