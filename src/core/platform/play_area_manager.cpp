@@ -39,6 +39,7 @@ void PlayAreaManager::Describe(Engine::Fields& fields) {
 
 void PlayAreaManager::InitializeOnAwake() {
     _initialParent = Object().Parent();
+    m_homeScene = Object().OwningScene();
     _mover = GetComponent<PlayAreaMover>();
     Engine::Guarded([this] { ActivateVRDevice(); });
     if (!m_isSucceedInitialize) {
@@ -124,7 +125,7 @@ void PlayAreaManager::AttachTrackingObjects() {
 
 void PlayAreaManager::InitMisc() {
     Engine::Quality::SetAntiAliasing(m_platform->AntiAiliasRate());
-    Engine::Quality::SetRenderScale(m_platform->EyeTextureScale());
+    // The eye-texture scale is a headset's; the flat screen draws the picture at its own resolution.
     EyeCamera()->SetFarClip(_cameraFarClip);
     EyeCamera()->SetNearClip(_cameraNearClip);
     UICamera()->SetFarClip(_cameraFarClip);
@@ -211,14 +212,29 @@ void PlayAreaManager::BackToInitialParent() {
     Object().SetParent(_initialParent);
 }
 
+void PlayAreaManager::ToSceneRoot() {
+    if (m_homeScene && m_homeScene->IsLoaded()) {
+        Object().SetParent(&m_homeScene->Root());
+    }
+}
+
+RequesterSet<>* PlayAreaManager::RequestsOf(LayerModes mode) {
+    const auto index = static_cast<size_t>(mode);
+    if (index >= _changeLayerRequestLists.size()) {
+        Log::Error("PlayAreaManager: レイヤーモード {0} はありません", mode);
+        return nullptr;
+    }
+    return &_changeLayerRequestLists[index];
+}
+
 void PlayAreaManager::RequestLayerMode(const Engine::Owner& requester, LayerModes mode) {
-    if (_changeLayerRequestLists.at(static_cast<size_t>(mode)).Add(requester)) {
+    if (RequesterSet<>* requests = RequestsOf(mode); requests && requests->Add(requester)) {
         RefreshLayerMode();
     }
 }
 
 void PlayAreaManager::DisposeLayerMode(const Engine::Owner& requester, LayerModes mode) {
-    if (_changeLayerRequestLists.at(static_cast<size_t>(mode)).Remove(requester)) {
+    if (RequesterSet<>* requests = RequestsOf(mode); requests && requests->Remove(requester)) {
         RefreshLayerMode();
     }
 }

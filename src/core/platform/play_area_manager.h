@@ -59,6 +59,8 @@ public:
     void SetClearColor(const Color& color) { EyeCamera()->SetClearColor(color); }
     /// Takes the rig out of a scene that is about to be unloaded. It keeps its place in the world.
     void BackToInitialParent();
+    /// Puts the rig at the top of the scene that it lives in. It keeps its place in the world.
+    void ToSceneRoot();
 
     /// The highest mode that anyone asks for is the current one. A requester that is destroyed asks no more.
     void RequestLayerMode(const Engine::Owner& requester, LayerModes mode);
@@ -96,6 +98,8 @@ private:
     void InitMisc();
 
     void OnToggleBusy(bool isBusy);
+    /// The requesters of a mode; none, after logging, for a number that is no mode.
+    RequesterSet<>* RequestsOf(LayerModes mode);
     void RefreshLayerMode();
     void RefreshLaserNeed();
 
@@ -110,6 +114,7 @@ private:
     std::array<Engine::LayerMask, MODE_COUNT> _uiLayerSettings{};
 
     Ref<GameObject> _initialParent;
+    Ref<Engine::Scene> m_homeScene;
     Ref<TrackingObjectComponents> _currentComponent;
     Ref<PlayAreaMover> _mover;
     LayerModes _currentLayerMode = LayerModes::Normal;

@@ -40,9 +40,9 @@ void PlayAreaPositioner::AttachPlayArea() {
 }
 
 void PlayAreaPositioner::Detach() {
-    // At the top of this scene the rig would still be destroyed with it.
+    // The top of the rig's own scene, not of this one, which would destroy the rig with it.
     if (!_ignoreParentize && PlayAreaManager::HasInstance()) {
-        PlayAreaManager::Instance()->BackToInitialParent();
+        PlayAreaManager::Instance()->ToSceneRoot();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "engine/platform/xr.h"
+#include "engine/render/quality.h"
 #include "support/game_test.h"
 
 namespace Halvern {
@@ -37,6 +38,23 @@ TEST_F(PlayAreaTest, TheHighestRequestedLayerModeWins) {
     EXPECT_EQ(Rig().CurrentLayerMode(), LayerModes::InFade);
     Rig().DisposeLayerMode(a, LayerModes::InFade);
     EXPECT_TRUE(Rig().EyeCamera()->CullingMask().Contains(Engine::LayerNamed("Environment")));
+}
+
+TEST_F(PlayAreaTest, ANumberThatIsNoLayerModeIsLoggedAndChangesNothing) {
+    Boot();
+    const Engine::Owner a;
+    Rig().RequestLayerMode(a, LayerModes::InFade);
+    for (const auto mode : {LayerModes::MAX, static_cast<LayerModes>(9), static_cast<LayerModes>(-1)}) {
+        Rig().RequestLayerMode(a, mode);
+        Rig().DisposeLayerMode(a, mode);
+    }
+    EXPECT_EQ(Rig().CurrentLayerMode(), LayerModes::InFade);
+    EXPECT_EQ(TakeErrors().size(), 6);
+}
+
+TEST_F(PlayAreaTest, TheFlatScreenDrawsThePictureAtItsOwnResolution) {
+    Boot();
+    EXPECT_EQ(Engine::Quality::RenderScale(), 1.0f);
 }
 
 TEST_F(PlayAreaTest, ASwipeDragsTheViewWhichDriftsBackIntoItsRange) {
