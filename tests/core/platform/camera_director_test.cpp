@@ -28,7 +28,7 @@ TEST(ViewTurning, InputTurnsAndExcessPullsBack) {
         {"follows the speed option", {0, 0}, {1, 0}, wide, {.speedStep = 4}, {0, 1.9f}},
         {"reverses", {0, 0}, {2, 1}, wide, {.isHorizontalReversed = true, .isVerticalReversed = true}, {0.9f, -1.8f}},
         {"has a finite pull where limit equals allowance", {0, -5}, {0, 0}, tallWindow, {}, {0, -4.55f}},
-        {"never pulls past the centre", {0, 0.2f}, {0, 0}, tallWindow, {}, {0, 0}},
+        {"pulls by its whole step even past the centre", {0, 0.2f}, {0, 0}, tallWindow, {}, {0, -0.25f}},
     };
     for (const Case& c : cases) {
         const Vector2 to = PitchAndYaw(ViewTurning::Step(Engine::FromEuler({c.from, 0}), c.input, c.range, c.feel));

@@ -1,6 +1,6 @@
 #include "core/platform/phone/view_turning.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace Halvern::ViewTurning {
 namespace {
@@ -43,8 +43,7 @@ Quaternion Step(const Quaternion& turn, Vector2 input, const Range& range, const
     const Vector2 push(feel.isVerticalReversed ? input.y : -input.y, feel.isHorizontalReversed ? -input.x : input.x);
     const float excess =
         (Excess(pitchYaw.x, range.allow.y, range.limit.y) + Excess(pitchYaw.y, range.allow.x, range.limit.x)) / 2;
-    // A pull that went past the centre would set the view trembling.
-    const Vector2 pull = Engine::Normalized(pitchYaw) * std::min(excess * speed, glm::length(pitchYaw));
+    const Vector2 pull = Engine::Normalized(pitchYaw) * excess * speed;
 
     return Engine::FromEuler(Vector3(pitchYaw + push * speed - pull, 0));
 }
