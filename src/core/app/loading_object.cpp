@@ -65,7 +65,7 @@ LoadingObject::Picture LoadingObject::FindSpecificLoadingSprite(int scenarioId) 
 
 LoadingObject::Picture LoadingObject::GetRandomLoadingSprite() const {
     const int count = static_cast<int>(_randomSpriteList.size());
-    return count > 0 ? _randomSpriteList.at(Engine::Random::Range(0, count)) : nullptr;
+    return count > 0 ? _randomSpriteList.at(Engine::Random::Range(0, count)) : _defaultSprite;
 }
 
 } // namespace Halvern

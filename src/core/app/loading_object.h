@@ -25,7 +25,7 @@ public:
     void RefreshSprite();
     /// The picture of the chapter that holds the scenario, or else the default one.
     Picture FindSpecificLoadingSprite(int scenarioId) const;
-    /// Null when the list is empty.
+    /// The default picture when the list is empty.
     Picture GetRandomLoadingSprite() const;
 
 private:

@@ -11,6 +11,7 @@
 #include "data/game_data.h"
 #include "devtools/debug_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/loader.h"
 #include "engine/base/clock.h"
 #include "engine/input/screen.h"
 #include "engine/ui/button.h"
@@ -42,12 +43,15 @@ ConfigSave& Config() {
     return GameData::Instance()->ConfigData();
 }
 
+/// Throws, naming how the load ended, when it brings nothing.
 template <typename Data>
 Task<std::shared_ptr<Data>> Load() {
-    const std::optional<std::shared_ptr<Data>> data =
-        co_await Engine::Assets::Loading<Data>(std::string(Data::ADDRESS));
-    if (!data.value_or(nullptr)) {
-        throw std::runtime_error("Operation result is Failed");
+    const auto data = std::make_shared<std::shared_ptr<Data>>();
+    const std::shared_ptr<Engine::LoadOperation> load = Engine::Service<Engine::Loader>().Start(
+        [data](Engine::AssetStore& store) { *data = store.Load<Data>(std::string(Data::ADDRESS)); });
+    co_await load->Completed();
+    if (!*data) {
+        throw std::runtime_error(Format("Operation result is {0}", load->HasFailed() ? "Failed" : "Succeeded"));
     }
     co_return *data;
 }
