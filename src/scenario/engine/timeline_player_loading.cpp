@@ -120,7 +120,7 @@ void TimelinePlayer::PreloadScenarioAssets() {
     m_bokeSphere->LoadAll(reader.GetGeneralPreloadList(PreloadTypes::BokeSphere));
     m_memoryMode->Load(reader.GetGeneralPreloadList(PreloadTypes::MemoryChara));
 
-    std::vector<int> scenes = reader.GetGeneralPreloadList(PreloadTypes::EngineScene);
+    std::vector<int> scenes = reader.GetGeneralPreloadList(PreloadTypes::StageScene);
     std::erase_if(scenes, [](int scene) { return IsSystemScene(static_cast<SceneDefine>(scene)); });
     m_initialScene = scenes.empty() ? SceneDefine::Blank : static_cast<SceneDefine>(scenes.front());
     TransitionManager::Instance()->ReserveSceneFromList(scenes);
@@ -284,6 +284,9 @@ void TimelinePlayer::ClearScenarioRelations() {
     if (const Ref<AdvBackground> background = std::exchange(m_background, nullptr)) {
         background->ClearScenarioRelations();
     }
+    // The next scenario finds the cut-scene again when it asks for one.
+    m_cutScene = nullptr;
+    m_cutSceneForwarding.Dispose();
     m_messagePlayer->ClearScenarioRelations();
     m_forcusUpWindow->CloseAll(true, Engine::Ease::InOutCubic);
     m_forcusUpWindow->Clear();

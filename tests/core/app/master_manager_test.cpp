@@ -4,6 +4,7 @@
 #include "core/app/loading_object.h"
 #include "core/app/transition_manager.h"
 #include "core/platform/play_area_manager.h"
+#include "core/platform/play_area_positioner.h"
 #include "data/game_data.h"
 #include "devtools/debug_manager.h"
 #include "engine/render/sprite_renderer.h"
@@ -127,6 +128,22 @@ TEST_F(MasterManagerTest, TheRigSurvivesBeingForcedOutOfTheSceneThatHoldsIt) {
     ExpectIdleTitle();
 }
 
+TEST_F(MasterManagerTest, ADetachedRigStandsAtTheTopOfItsOwnSceneWhereItWas) {
+    m_content.Write("Scenes/040Gallery.yaml",
+                    "objects: [{name: Stand, position: [3, 0, 2], components: {PlayAreaPositioner: {}}}]");
+    Boot();
+    Master().StartGallery();
+    Play("wait-scene 040Gallery\nwait 0.1");
+    GameObject& rig = PlayAreaManager::Instance()->Object();
+    Engine::Scenes::Find<PlayAreaPositioner>()->Detach();
+
+    EXPECT_FALSE(rig.Parent());
+    EXPECT_EQ(rig.OwningScene(), Engine::Scenes::Named("000Permanent"));
+    EXPECT_NEAR(glm::distance(rig.Position(), Vector3(3, 0, 2)), 0, 1e-4f);
+    Master().ForceToTitle();
+    ExpectIdleTitle();
+}
+
 TEST_F(MasterManagerTest, ATapLeadsFromTheEndOfTheDemoToTheTitle) {
     Boot();
     Master().ExitInGame(SceneDefine::EndProto);
@@ -206,6 +223,14 @@ TEST_F(MasterManagerTest, TheLoadingIndicatorNeitherFlickersNorShowsForShortWork
         }
         EXPECT_NEAR(shown, expected.shownSeconds, 0.04f) << "busy for " << expected.busySeconds;
     }
+}
+
+TEST_F(MasterManagerTest, TheLoadingIndicatorWithoutRandomPicturesShowsItsDefaultOne) {
+    Boot();
+    const auto indicator = Engine::Scenes::Find<LoadingObject>();
+    const LoadingObject::Picture picture = indicator->GetRandomLoadingSprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture, indicator->FindSpecificLoadingSprite(-1));
 }
 
 TEST_F(MasterManagerTest, TheLoadingIndicatorIsSeenWhileThePlayScenesLoad) {

@@ -113,6 +113,16 @@ TEST_F(CutSceneTest, StartingItAgainIsNotItsEnd) {
     EXPECT_FALSE(Video().IsPlaying());
 }
 
+TEST_F(CutSceneTest, TheNextScenarioLooksForTheCutSceneAfresh) {
+    WriteScenario(501, "StartCutscene\nWaitTimeline\nText,0 1\n");
+    StartWith("Wait,,1\nSequence,501\n");
+    Game().WaitLog("Scenario '00501' Load Completed");
+    EXPECT_FALSE(Player().CurrentCutScene());
+    Game().WaitText("Line 1");
+    EXPECT_EQ(CountLogged("カットシーンを探し直しています"), 1);
+    EXPECT_TRUE(CutScene().IsFinished());
+}
+
 TEST_F(CutSceneTest, StartingOneOnAStageWithoutAnyStopsTheScenario) {
     WriteScenario(500, Format("{0}StartCutscene\n", OPENING));
     StartAt(500);

@@ -1,4 +1,5 @@
 #include "core/app/master_manager.h"
+#include "core/app/transition_manager.h"
 #include "core/platform/play_area_manager.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
@@ -82,6 +83,15 @@ TEST_F(TimelinePlayerTest, ScenariosChainWithReadFlagsAndAutosaves) {
     EXPECT_FALSE(MasterManager::Instance()->IsInGame());
 }
 
+TEST_F(TimelinePlayerTest, AnEndThatIsOnlyForTheDemoCompletesTheScenarioAndGoesOn) {
+    ListScenarios("{Index: 1}, {Index: 2}");
+    Write(1, "Text,0 0\nEndInGame,126 2\nText,0 1");
+    StartAt(1);
+    Play("wait-text Line 0\nwait 1\ntap 0.5 0.5\nwait-text Line 1");
+    EXPECT_EQ(AutosavedScenario(), 2);
+    EXPECT_TRUE(MasterManager::Instance()->IsInGame());
+}
+
 TEST_F(TimelinePlayerTest, ABrokenScenarioStopsWithItsMessageAndLeavesTheMenuOpenable) {
     struct Case {
         std::string_view rows;
@@ -114,6 +124,21 @@ TEST_F(TimelinePlayerTest, ABrokenScenarioStopsWithItsMessageAndLeavesTheMenuOpe
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("緊急停止しました")));
         Play("wait-text Menu");
     }
+}
+
+TEST_F(TimelinePlayerTest, AMissingSceneStopsTheScenarioWithTheStageStillStanding) {
+    Write(1, "Text,0 0\nScene,999\nText,0 1");
+    StartAt(1);
+    Play("wait-text Line 0\nwait 1\ntap 0.5 0.5");
+    WaitFor(WaitMode::Emergency);
+    Game().Wait(1.0f);
+
+    const Ref<Engine::Scene> stage = TransitionManager::GetScene(SceneId(34));
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(TransitionManager::Instance()->CurrentScene(), stage);
+    EXPECT_FALSE(TransitionManager::Instance()->IsChangingScene());
+    EXPECT_FALSE(MasterManager::Instance()->IsBusy());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("緊急停止しました")));
 }
 
 TEST_F(TimelinePlayerTest, AHardSkipPlaysOnlyDecisionsAndCannotBeOvertakenByAPage) {
