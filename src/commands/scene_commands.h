@@ -15,7 +15,7 @@ public:
         : NextScquenceID(row.Int(0, 0)), IgnoreAutoSave(row.Flag(1, false)) {}
 
     bool PlayInHardSkip() const override { return true; }
-    PreloadTypes PreloadType() const override { return PreloadTypes::EngineScene; }
+    PreloadTypes PreloadType() const override { return PreloadTypes::StageScene; }
     int PreloadIndex() const override { return Engine::ToInt(SceneTransitionTo()); }
     bool PlayCommand(TimelinePlayer& player) override;
     void OnEnd(TimelinePlayer& player) override;
@@ -92,7 +92,7 @@ public:
     CommandChangeScene() = default;
     explicit CommandChangeScene(const CommandRow& row);
 
-    PreloadTypes PreloadType() const override { return PreloadTypes::EngineScene; }
+    PreloadTypes PreloadType() const override { return PreloadTypes::StageScene; }
     int PreloadIndex() const override { return Engine::ToInt(NextScene); }
     bool PlayCommand(TimelinePlayer& player) override;
     std::string CreateDescriptionText() const override { return Format("シーン変更 -> {0}", NextScene); }
@@ -104,7 +104,7 @@ public:
 /// Changes to the blank scene, without touching the fader.
 class CommandSceneUnload : public Command<CommandSceneUnload, CommandTypes::SceneUnload> {
 public:
-    PreloadTypes PreloadType() const override { return PreloadTypes::EngineScene; }
+    PreloadTypes PreloadType() const override { return PreloadTypes::StageScene; }
     int PreloadIndex() const override { return Engine::ToInt(SceneDefine::Blank); }
     bool PlayCommand(TimelinePlayer& player) override;
     std::string CreateDescriptionText() const override { return "シーンをアンロード"; }

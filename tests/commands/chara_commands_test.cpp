@@ -29,7 +29,7 @@ TEST(CharaRowsTest, AreWrittenBackAsTheyWereRead) {
         {CharaTransform, {300, 1, 0, 1, 0, 1, 3, 104, 0}, {90, 3}},
         {CharaTransform, {300, 1, 1, 1, 1, 0, 2, 0, 1, 104, 1, 302, 0}, {1, 2, 3, 4, 5, 6}},
         {CharaMotion, {300, 101, 1, 0}},
-        {CharaFace, {300, 302, 0, 1}},
+        {CharaFace, {300, 302, 1, 1}},
         {CharaLootAt, {300, 100, 1, 3, 1, 2, 4}},
         {CharaLootAt, {300, 100, 0, 1}, {1, 2, 3}},
         {CharaAttachPlayer, {300, 6}, {1, 2, 3, 4, 5, 6}},
@@ -91,7 +91,7 @@ TEST_F(CharaCommandsTest, PlaceAndTurnByThePlayer) {
         SCOPED_TRACE(Engine::EnumName(row.CommandType));
         Row(row.CommandType, row.DataInt, row.DataFloat);
         EXPECT_THAT(PlaceOf(400), IsAt(place));
-        EXPECT_THAT(Chara(400).NextPosition, IsAt(place)) << "where a sound plays while they fade in";
+        EXPECT_THAT(Chara(400).NextPosition, IsAt(Vector3(0))) << "only a dip says where the character will stand";
         EXPECT_NEAR(Chara(400).Transform()->EulerAngles().y, yaw, 0.01f);
         EXPECT_FALSE(Chara(400).IsActive());
     }

@@ -72,7 +72,7 @@ const std::vector<Row> FULL_ROWS{
     {CharaTransform, {500, 1, 1, 1, 1, 0, 2, 0, 1, 103, 1, 302, 0}, {1, 2, 3, 4, 5, 6}},
     {CharaTransform, {500, 1, 0, 1, 0, 1, 3, 103, 0}, {30, 7}},
     {CharaMotion, {500, 103, 0, 1}},
-    {CharaFace, {500, 302, 0, 1}},
+    {CharaFace, {500, 302, 1, 1}},
     {CharaLootAt, {500, 300, 1, 0}},
     {CharaLootAt, {500, 100, 0, 1}, {1, 2, 3}},
     {CharaLootAt, {500, 100, 1, 3, 1, 4, 2}},

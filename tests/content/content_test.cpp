@@ -82,7 +82,7 @@ bool HasWhatItPreloads(const ISequenceCommand& command) {
         case PreloadTypes::FlashBack: return Exists<Engine::Texture>(Format(EVENT_PICTURE_ADDRESS, index));
         case PreloadTypes::BokeSphere: return Exists<Engine::Prefab>(Format("Prefabs/{0}", index));
         case PreloadTypes::MemoryChara: return Exists<Engine::Prefab>(Format("MemoryChara/{0}", index));
-        case PreloadTypes::EngineScene: return !SceneNameDefine::NameOf(static_cast<SceneDefine>(index)).empty();
+        case PreloadTypes::StageScene: return !SceneNameDefine::NameOf(static_cast<SceneDefine>(index)).empty();
         default: return true;
     }
 }

@@ -29,13 +29,13 @@ void CommandCharaMotion::PlayOn(AdvChara& chara, TimelinePlayer& player) {
     }
     SetCharaSafetyFlag(chara);
     if (chara.IsActive() || player.HasPlayedFirstFade()) {
-        chara.Model()->PlayAnimation(Motion, IsFade, !IsPlayAnimation);
+        chara.Model()->PlayAnimation(Motion, FadesWhenPlayed(), !IsPlayAnimation);
         return;
     }
     // The animator of a hidden character does not skip, so it is shown for the length of this call.
     chara.SetForcus(true);
     chara.Enable();
-    chara.Model()->PlayAnimation(Motion, IsFade, true);
+    chara.Model()->PlayAnimation(Motion, FadesWhenPlayed(), true);
     chara.Disable();
 }
 
@@ -54,7 +54,7 @@ CommandCharaFacial::CommandCharaFacial() {
 }
 
 CommandCharaFacial::CommandCharaFacial(const CommandRow& row) : Command(row) {
-    IsFade = false;
+    IsFade = row.Flag(2);
     // Up to that version the flag said "skip", and a row without it played. A negative version is no such table.
     const bool storesSkip = row.Version() >= 0 && !row.IsAfter(SequenceVersions::_VERSION_FACIAL_SKIP_REVERSE);
     IsPlayAnimation = row.Flag(3, false) != storesSkip;

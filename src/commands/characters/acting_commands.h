@@ -27,6 +27,7 @@ protected:
     void PlayOn(AdvChara& chara, TimelinePlayer& player) override;
     /// Keeps the first fade from putting a default in place of this choice.
     virtual void SetCharaSafetyFlag(AdvChara& chara) const;
+    virtual bool FadesWhenPlayed() const { return IsFade; }
 };
 
 /// The same for an expression, which never fades.
@@ -35,10 +36,12 @@ public:
     static constexpr int _DEFAULT_ID = 301;
 
     CommandCharaFacial();
+    /// Keeps the row's fade flag, which it writes back, but an expression never fades.
     explicit CommandCharaFacial(const CommandRow& row);
 
 protected:
     void SetCharaSafetyFlag(AdvChara& chara) const override;
+    bool FadesWhenPlayed() const override { return false; }
 };
 
 /// Gives a character something to look at, until another such row or the end of the scenario.

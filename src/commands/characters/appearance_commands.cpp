@@ -1,6 +1,7 @@
 #include "commands/characters/appearance_commands.h"
 
 #include "characters/adv_chara.h"
+#include "characters/characters_manager.h"
 #include "characters/memory/memory_mode_manager.h"
 #include "data/local_data.h"
 #include "scenario/engine/timeline_player.h"
@@ -19,6 +20,13 @@ CommandCharaOn::CommandCharaOn(const CommandRow& row) {
     if (row.FloatCount() > 0) {
         FadeDuration = row.HasPassedFirstFade() ? row.Float(0) : 0.0f;
     }
+    // The story's characters are there for the whole of play, so they are looked up once, as the row is read. A row
+    // read outside play, or by a tool without a running engine, finds none.
+    if (Engine::Services::Exist() && CharactersManager::HasInstance()) {
+        for (const CharaID id : CharaList) {
+            m_charas.push_back(CharactersManager::Instance()->GetChara(id));
+        }
+    }
 }
 
 bool CommandCharaOn::PlayCommand(TimelinePlayer& player) {
@@ -29,8 +37,10 @@ bool CommandCharaOn::PlayCommand(TimelinePlayer& player) {
 }
 
 void CommandCharaOn::SetCharaActive(TimelinePlayer& /*player*/, CharaID id, bool isActive) const {
-    const Ref<AdvChara> chara = FindChara(id);
+    const auto index = static_cast<size_t>(std::ranges::find(CharaList, id) - CharaList.begin());
+    const Ref<AdvChara> chara = index < m_charas.size() ? m_charas[index] : nullptr;
     if (!chara) {
+        SayCharaIsMissing(id);
         return;
     }
     if (chara->IsActive() == isActive) {

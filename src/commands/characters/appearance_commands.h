@@ -22,6 +22,10 @@ public:
 
 protected:
     virtual void SetCharaActive(TimelinePlayer& player, CharaID id, bool isActive) const;
+
+private:
+    /// The story characters of `CharaList`, as the registry had them when the row was read.
+    std::vector<Ref<AdvChara>> m_charas;
 };
 
 /// Fades them out, and then hides them.

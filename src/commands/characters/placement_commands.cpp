@@ -48,8 +48,8 @@ CommandCharaPosition::CommandCharaPosition(const CommandRow& row)
 }
 
 void CommandCharaPosition::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
-    SetNextPosition(chara);
     if (ShouldDip(chara) && glm::distance(chara.Transform()->Position(), Position) >= SAME_PLACE_DISTANCE) {
+        SetNextPosition(chara);
         Dip(chara, [this, &chara] { SetCharaPosition(chara); });
     } else {
         SetCharaPosition(chara);
@@ -128,11 +128,12 @@ CommandCharaCircularPosition::CommandCharaCircularPosition(const CommandRow& row
 }
 
 void CommandCharaCircularPosition::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
-    chara.NextPosition = Placement::CirclePoint(Anchor(), Angle, Radius);
+    const Vector3 point = Placement::CirclePoint(Anchor(), Angle, Radius);
     if (ShouldDip(chara)) {
-        Dip(chara, [&chara, point = chara.NextPosition] { chara.Transform()->SetLocalPosition(point); });
+        chara.NextPosition = point;
+        Dip(chara, [&chara, point] { chara.Transform()->SetLocalPosition(point); });
     } else {
-        chara.Transform()->SetPosition(chara.NextPosition);
+        chara.Transform()->SetPosition(point);
     }
 }
 
@@ -203,10 +204,10 @@ std::string CommandCharaTransform::CreateDescriptionText() const {
 }
 
 void CommandCharaTransform::PlayOn(AdvChara& chara, TimelinePlayer& player) {
-    if (IsMove) {
-        chara.NextPosition = Destination(chara);
-    }
     if (ShouldDip(chara)) {
+        if (IsMove) {
+            chara.NextPosition = Destination(chara);
+        }
         const auto apply = [this, &chara, point = chara.NextPosition] {
             if (IsMove) {
                 chara.Transform()->SetPosition(point);
@@ -243,9 +244,9 @@ void CommandCharaTransform::ApplyUnseen(AdvChara& chara, bool hasPlayedFirstFade
 
 void CommandCharaTransform::ApplyNow(AdvChara& chara) const {
     if (IsMove && MoveMode == MoveType::ReletivePlayer) {
-        chara.Transform()->SetLocalPosition(chara.NextPosition);
+        chara.Transform()->SetLocalPosition(Destination(chara));
     } else if (IsMove) {
-        chara.Transform()->SetPosition(chara.NextPosition);
+        chara.Transform()->SetPosition(Destination(chara));
     }
     ApplyAllButMove(chara);
 }

@@ -21,7 +21,7 @@ public:
 
     /// What the loader must have ready before the scenario starts.
     ENGINE_NESTED_ENUM(PreloadTypes, None = -1, TextVoice, BgmSimple, BgmAdvanced, SoundEffect, AmbientEffect, FocusUp,
-                       FlashBack, BokeSphere, PropStatic, PropDynamic, Avater, MemoryChara, EngineScene, CpuGpuLevel,
+                       FlashBack, BokeSphere, PropStatic, PropDynamic, Avater, MemoryChara, StageScene, CpuGpuLevel,
                        MemoryModeStart, MAX);
 
     virtual std::string ToString() const { return Engine::EnumName(Type()); }

@@ -89,7 +89,7 @@ Scene,9)",
     m_reader.LoadScenrario(1);
     EXPECT_EQ(m_reader.PlayerChara(), CharaID::AVERIN);
     EXPECT_THAT(m_reader.InitialTalkChara, ElementsAre(CharaID::BELCOTE, CharaID::ONDRY));
-    EXPECT_THAT(m_reader.GetGeneralPreloadList(PreloadTypes::EngineScene), ElementsAre(9, 34));
+    EXPECT_THAT(m_reader.GetGeneralPreloadList(PreloadTypes::StageScene), ElementsAre(9, 34));
     EXPECT_EQ(m_reader.GetPreloadSeList().size(), 1u);
     EXPECT_EQ(m_reader.SeCommandList().size(), 2u);
 }
