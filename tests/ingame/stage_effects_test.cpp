@@ -167,6 +167,29 @@ TEST_F(StageEffectsTest, TheResetCancelsAFlashbackThatIsStillClosingIn) {
     EXPECT_FALSE(Player().FlashbackProcessor().Window()->IsActiveInHierarchy());
 }
 
+TEST_F(StageEffectsTest, AFlashbackWithoutAPictureOpensItsFogFarOutAndTheNextIsSeenOnceItsFogHasClosed) {
+    StartWith("WaitInput\nFlashBackStart,-1\nWaitInput\nFlashBackEnd\nWaitInput\nFlashBackStart,-1\n");
+    const FlashbackRoot& flashback = Player().FlashbackProcessor();
+    const float hazeEnd = Engine::Environment::Current().fog.end;
+    GoOn();
+    EXPECT_FALSE(flashback.IsFading());
+    EXPECT_TRUE(flashback.Object().IsActiveSelf());
+
+    Player().ReleaseCommandWait();
+    Game().Wait(1.5f);
+    EXPECT_GT(Engine::Environment::Current().fog.end, 20000.0f);
+    RunToStop();
+    EXPECT_EQ(Engine::Environment::Current().fog.end, hazeEnd);
+    EXPECT_FALSE(flashback.Object().IsActiveSelf());
+
+    Player().ReleaseCommandWait();
+    Game().Wait(0.5f);
+    EXPECT_TRUE(flashback.IsFading());
+    EXPECT_FALSE(flashback.Object().IsActiveSelf());
+    RunToStop();
+    EXPECT_TRUE(flashback.Object().IsActiveSelf());
+}
+
 TEST_F(StageEffectsTest, OneBokehSphereStandsInForTheStageAtATime) {
     std::string rows;
     for (int id = 0; id < 7; ++id) {
@@ -177,6 +200,14 @@ TEST_F(StageEffectsTest, OneBokehSphereStandsInForTheStageAtATime) {
     const PlayAreaManager& rig = *PlayAreaManager::Instance();
     EXPECT_EQ(rig.CurrentLayerMode(), Modes::BokeSphere);
     EXPECT_EQ(Engine::Scenes::FindObject("BokeSphere")->Parent(), rig.CameraAnchorTransform());
+    const Vector3 anchorAngles = rig.CameraAnchorTransform()->LocalEulerAngles();
+    rig.CameraAnchorTransform()->SetLocalEulerAngles({0, 30, 0});
+    Game().WaitFrames(2);
+    EXPECT_NEAR(Engine::DeltaAngle(Engine::Scenes::FindObject("BokeSphere")->EulerAngles().y,
+                                   rig.CameraAnchorTransform()->EulerAngles().y),
+                0.0f, TOLERANCE)
+        << "it turns with the anchor";
+    rig.CameraAnchorTransform()->SetLocalEulerAngles(anchorAngles);
 
     GoOn();
     EXPECT_EQ(rig.CurrentLayerMode(), Modes::Normal);

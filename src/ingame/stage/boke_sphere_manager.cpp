@@ -4,16 +4,6 @@
 #include "core/platform/play_area_manager.h"
 
 namespace Halvern {
-namespace {
-
-/// The camera's anchor turns with the view, and a backdrop that did so too would seem painted on the screen.
-void TurnWithRigOnly(GameObject& sphere, const Ref<GameObject>& rig) {
-    const auto level = [&sphere, rig, turn = sphere.LocalRotation()] { sphere.SetRotation(rig->Rotation() * turn); };
-    level();
-    Engine::Streams::EveryFrame().Subscribe(sphere, level);
-}
-
-} // namespace
 
 void BokeSphereManager::Play(const CommandBokeSphere& command) {
     const auto sphere = m_sphereTemplates.FindOrReport(command.PreloadIndex(), "ボケ背景が見つかりませんでした!");
@@ -28,9 +18,6 @@ void BokeSphereManager::Play(const CommandBokeSphere& command) {
     Vector3 angles = m_sphere->LocalEulerAngles();
     angles.y = command.Rotation;
     m_sphere->SetLocalEulerAngles(angles);
-    if (command.IsPlaceAtPlayer) {
-        TurnWithRigOnly(*m_sphere, rig.MyTransform());
-    }
     rig.RequestLayerMode(*this, PlayAreaManager::LayerModes::BokeSphere);
 }
 

@@ -51,7 +51,8 @@ void FlashbackRoot::Play(const GameObject& playerRoot, int pictureID, float endD
     MoveFogEnd(endDistance, m_fogFadeDuration, [this, pictureID] { OnFogClosed(pictureID); });
     Object().SetPosition(playerRoot.Position());
     Object().SetRotation(playerRoot.Rotation());
-    SetActive(true);
+    // The shroud stands apart from the root, which is seen only once the fog has closed, and covers the sky meanwhile.
+    m_skyShroud->Object().SetPosition(playerRoot.Position());
 }
 
 void FlashbackRoot::ChangeSprite(int pictureID) {
@@ -135,6 +136,7 @@ void FlashbackRoot::RestoreStageFog() {
 }
 
 void FlashbackRoot::OnFogClosed(int pictureID) {
+    SetActive(true);
     if (m_hasImage) {
         m_imageWindow->OnOpen(FindTexture(pictureID), Vector3(0.0f), WINDOW_ID);
         m_imageWindow->OpenDither(m_imageScale, m_imageFadeDuration, [this] { m_isFading = false; });
