@@ -115,6 +115,8 @@ void SelectionController::ShowOptions(const CommandSelection& command) {
 
     frameObject->SetActive(true);
     guideObject->SetActive(true);
+    // The cursor arrives as if on the left, or the upper, target; several targets then have it move to the current.
+    m_cursors.PlaySelect(true, FinalSelection);
     OnToggleMenu(IsMenuOpened());
     Fader().StartFade(ColorDefine::TransparentBlack, _fadeStartDuration, true);
     if (IsNeedGeneralEffects()) {
@@ -252,7 +254,9 @@ void SelectionController::NavigateByButtons() {
 
 void SelectionController::MakeCurrent(const Ref<SelectionObject>& target) {
     if (std::exchange(currentSelectObj, target) != target) {
-        m_cursors.PlaySelect(target == left, FinalSelection);
+        if (_selections.size() > 1) {
+            m_cursors.PlaySelect(target == left, FinalSelection);
+        }
         PointHandsAt(*target);
     }
 }
