@@ -5,9 +5,10 @@ namespace {
 
 using MenuMode = MainMenuManager::MenuMode;
 
+/// A row that names the closed menu asks for nothing, and passes without a word.
 bool CheckIsPage(const ISequenceCommand& command, MenuMode mode) {
     const bool isPage = mode >= MenuMode::Home && mode <= MenuMode::Title;
-    if (!isPage) {
+    if (!isPage && mode != MenuMode::Closed) {
         command.SayOops(Format("'{0}' is not a page of the menu.", mode));
     }
     return isPage;

@@ -2,9 +2,20 @@
 
 #include "audio/sound_manager.h"
 #include "ingame/stage/adv_background.h"
+#include "scenario/engine/scenario_exceptions.h"
 #include "scenario/engine/timeline_player.h"
 
 namespace Halvern {
+namespace {
+
+/// A layer that the music does not have stops the scenario: what the scene would sound like is not known.
+void RequireLayer(const ISequenceCommand& command, TarvoPlayer::Layers layer) {
+    if (!Engine::IsNamed(layer)) {
+        throw CommandFailedException(command, Format("There is no music layer '{0}'.", layer));
+    }
+}
+
+} // namespace
 
 HALVERN_COMMAND(CommandBgm);
 HALVERN_COMMAND(CommandBgmChangeLayer);
@@ -19,6 +30,7 @@ CommandBgm::CommandBgm(const CommandRow& row)
 }
 
 bool CommandBgm::PlayCommand(TimelinePlayer& player) {
+    RequireLayer(*this, Layer);
     if (SoundManager::Bgm().PreparePlay(ID, Layer)) {
         return false;
     }
@@ -45,6 +57,7 @@ std::string CommandBgm::CreateDescriptionText() const {
 }
 
 bool CommandBgmChangeLayer::PlayCommand(TimelinePlayer& /*player*/) {
+    RequireLayer(*this, Layer);
     SoundManager::Bgm().SetLayer(Layer);
     return true;
 }

@@ -105,6 +105,8 @@ TEST_F(TimelinePlayerTest, ABrokenScenarioStopsWithItsMessageAndLeavesTheMenuOpe
         {"LogicIfFlag,2", "A LogicIfFlag row has no DataInt[1]."},
         {"SetGameFlag,64 1", "out_of_range が発生しました"},
         {"EndInGame,1 -1", "コマンド EndInGame 上でエラー: NewGame is not implement!"},
+        {"PlayBgm,4 3", "コマンド PlayBgm 上でエラー: There is no music layer '3'."},
+        {"BgmChangeLayer,-1", "コマンド BgmChangeLayer 上でエラー: There is no music layer '-1'."},
         {"WaitTimeline", "Halvern.CommandFailedException が発生しました"},
         {"Scene,999", "シーン 999 を読み込めませんでした"},
         {"Scene,0", "シーン SplashScreen を読み込めませんでした"},
@@ -196,6 +198,8 @@ TEST_F(TimelinePlayerTest, TheSwitchesOfOneScenarioDoNotReachTheNext) {
     Write(1, R"(MessageForceMode,2
 ProhibitMessageSound,1
 ProhibitMenuSelection,1 8
+ProhibitMenuSelection,1 -2
+MenuFixMode,-2
 FadeWithoutText,,0 0 0 0 0 0 1 1 0.1
 Text,0 0
 Sequence,2)");
@@ -206,6 +210,7 @@ Sequence,2)");
     EXPECT_FALSE(Player().MessageProcessor().IsPlayPageSound());
     EXPECT_EQ(PlayAreaManager::Instance()->CurrentLayerMode(), PlayAreaManager::LayerModes::InFade);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ProhibitMenuSelection says OOPS")));
+    EXPECT_EQ(MainMenuManager::Instance()->FixedMode(), MainMenuManager::MenuMode::Home);
 
     Play("read-until Scenario '00002' Load Completed\nwait-text Line 2");
     EXPECT_TRUE(Player().IsSkipAllowed());
