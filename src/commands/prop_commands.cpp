@@ -5,6 +5,7 @@
 #include "characters/characters_manager.h"
 #include "characters/props/scene_prop_controller.h"
 #include "core/platform/play_area_manager.h"
+#include "data/local_data.h"
 #include "ingame/stage/adv_background.h"
 #include "ingame/stage/main_position.h"
 #include "scenario/engine/scenario_exceptions.h"
@@ -106,7 +107,10 @@ bool CommandSceneProp::PlayCommandWithProp(TimelinePlayer& player, BaseProp& pro
 std::function<void()> CommandSceneProp::Later(Step step, const TimelinePlayer& player, BaseProp& prop) const {
     const auto self = std::static_pointer_cast<const CommandSceneProp>(shared_from_this());
     return [self, step, player = Ref<const TimelinePlayer>(player), prop = Ref(prop)] {
-        if (prop && player) {
+        if (!prop) {
+            Log::Error("ヌルのプロップのActionが呼ばれようとしています！ 演出ファイル = {0}",
+                       LocalData::Instance()->NextScenarioID());
+        } else if (player) {
             Engine::Guarded([&] { (*self.*step)(*player, *prop); });
         }
     };

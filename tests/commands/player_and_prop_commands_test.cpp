@@ -143,6 +143,14 @@ TEST_F(PlayerAndPropCommandsTest, ARowThatCannotRunStopsTheScenario) {
     }
 }
 
+TEST_F(PlayerAndPropCommandsTest, DelayedWorkThatFindsItsPropGoneSaysSo) {
+    PlayRows({"SceneProp,1 0 1 0 0 0 0 0,0 0 0 0 0 0 0 1 1 1 1"});
+    Game().WaitText("Line 0");
+    Prop(LANTERN).Object().Destroy();
+    Game().Wait(1.5f);
+    EXPECT_THAT(TakeErrors(), ElementsAre("ヌルのプロップのActionが呼ばれようとしています！ 演出ファイル = 7000"));
+}
+
 TEST_F(PlayerAndPropCommandsTest, DelayedWorkEndsWithItsScenario) {
     PlayRows({"SetPlayerChara,200 1 0,", "Wait,,1", "PlayerAvaterTrack,0 1,2", "AvaterOutline,1 2 1 0,0.5 0 0 0 0 4",
               "SceneProp,1 0 1 0 0 0 0 0,0 0 0 0 0 0 0 1 1 1 3", "Text,0 1"});

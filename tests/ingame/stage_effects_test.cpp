@@ -222,6 +222,21 @@ TEST_F(StageEffectsTest, OneBokehSphereStandsInForTheStageAtATime) {
     EXPECT_FALSE(Engine::Scenes::FindObject("BokeSphere"));
 }
 
+TEST_F(StageEffectsTest, ABackgroundRowForAnotherSceneSwitchesOnlyItsStagesOwnRoot) {
+    m_content.Write("Scenes/120TownA.yaml", R"(
+objects:
+  - {name: Holder, layer: Environment, children: [{name: Nested, prefab: Prefabs/Stage}]}
+  - {name: Elsewhere, prefab: Prefabs/Stage, layer: Default}
+  - {name: Own, prefab: Prefabs/Stage}
+)");
+    // A stage that is not the current one has switched itself off.
+    StartWith("Wait,,0.5\nBackgroundActive,1 10\nWaitInput\nScene,10\n");
+    const Engine::Scene& town = *Engine::Scenes::Named("120TownA");
+    EXPECT_TRUE(town.Root().Find("Own")->IsActiveSelf());
+    EXPECT_FALSE(town.Root().Find("Holder/Nested")->IsActiveSelf());
+    EXPECT_FALSE(town.Root().Find("Elsewhere")->IsActiveSelf());
+}
+
 TEST_F(StageEffectsTest, RowsReachTheRigAndTheBackgroundOfTheSceneTheyName) {
     StartWith(
         "CameraClearColour,,1 0 0\nPlayAreaBoundary,1,7\n"

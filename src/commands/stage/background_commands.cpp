@@ -2,6 +2,7 @@
 
 #include "core/app/transition_manager.h"
 #include "core/platform/play_area_manager.h"
+#include "engine/scene/layers.h"
 #include "ingame/stage/adv_background.h"
 #include "ingame/stage/boke_sphere_manager.h"
 #include "scenario/cutscene/adv_cut_scene.h"
@@ -20,9 +21,14 @@ HALVERN_COMMAND(CommandStartCutscene);
 bool CommandBackgroundActive::PlayCommand(TimelinePlayer& player) {
     if (Scene == TransitionManager::Instance()->CurrentSceneId() && player.CurrentBackground()) {
         player.CurrentBackground()->SetActive(IsActive);
-    } else if (const Ref<Engine::Scene> scene = TransitionManager::GetScene(Scene)) {
-        if (const auto root = scene->Find<AdvBackground>(Engine::Search::IncludeInactive)) {
-            root->Object().SetActive(IsActive);
+    } else if (const Ref<Engine::Scene> scene = TransitionManager::GetScene(Scene); scene && scene->IsLoaded()) {
+        // Only a stage's own root, at the top of its scene on the environment's layer.
+        const int environment = Engine::LayerNamed("Environment");
+        for (const std::unique_ptr<GameObject>& root : scene->Root().Children()) {
+            if (root->Layer() == environment && root->GetComponent<AdvBackground>()) {
+                root->SetActive(IsActive);
+                break;
+            }
         }
     }
     return true;
