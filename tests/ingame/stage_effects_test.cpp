@@ -222,6 +222,16 @@ TEST_F(StageEffectsTest, OneBokehSphereStandsInForTheStageAtATime) {
     EXPECT_FALSE(Engine::Scenes::FindObject("BokeSphere"));
 }
 
+TEST_F(StageEffectsTest, ABokehSphereHidesTheSetAndThePropsOfTheStage) {
+    StartWith("BokeSphereStart,0 1,0 0 0 0\n");
+    const Engine::LayerMask seen = PlayAreaManager::Instance()->EyeCamera()->CullingMask();
+    const GameObject& stage = Player().CurrentBackground()->Object();
+    for (const std::string_view part : {"Scenery", "Props/Templates/Barrel", "Props/Templates/Lantern",
+                                        "Props/Templates/Book", "Props/Templates/FinalLetter"}) {
+        EXPECT_FALSE(seen.Contains(stage.Find(part)->Layer())) << part;
+    }
+}
+
 TEST_F(StageEffectsTest, ABackgroundRowForAnotherSceneSwitchesOnlyItsStagesOwnRoot) {
     m_content.Write("Scenes/120TownA.yaml", R"(
 objects:
