@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/collider.h"
 #include "ingame/choice/selection_controller.h"
+#include "ingame/choice/selection_cursors.h"
 #include "ingame/choice/selection_object.h"
 #include "ingame/menu/main_menu_manager.h"
 #include "ingame/stage/flashback_root.h"
@@ -178,6 +179,27 @@ TEST_F(ChoiceTest, TargetsTakeNoTapsUnderTheMenuEvenIfItOpenedFirst) {
     WaitForChoice();
     Tap(CharaID::BELCOTE);
     Game().WaitText("Line 1");
+}
+
+TEST_F(ChoiceTest, TheCursorTakesItsFirstSideAsTheTargetsAppearEvenUnderTheMenu) {
+    StartWith("Wait,,2\nSelection,1 0 0 0 300 0 0 501\n");
+    // The final choice runs up and down, and its first target is the upper one.
+    for (const bool isFinal : {false, true}) {
+        SCOPED_TRACE(isFinal);
+        Presenter().FinalSelection = isFinal;
+        Game().WaitUntil([] { return Presenter().IsSelecting(); }, "the choice");
+        MainMenuManager::Instance()->OpenMenu(MainMenuManager::MenuMode::Home);
+        Game().WaitUntil([] { return TargetCount() == 1; }, "the target");
+        const auto cursors = Engine::Scenes::FindAll<CursorScaler>(Engine::Search::IncludeInactive);
+        ASSERT_EQ(cursors.size(), 1u);
+        EXPECT_EQ(cursors.front()->Object().Find("Mark/LineLeft")->IsActiveSelf(), !isFinal);
+        EXPECT_EQ(cursors.front()->Object().Find("Mark/LineRight")->IsActiveSelf(), isFinal);
+
+        MainMenuManager::Instance()->CloseMenu();
+        MasterManager::Instance()->StartScenario(500);
+        Game().WaitUntil([] { return !Presenter().IsSelecting() && TargetCount() == 0; }, "the choice's end");
+    }
+    Presenter().FinalSelection = false;
 }
 
 TEST_F(ChoiceTest, RestartingPlayDropsTheChoiceAtAnyStage) {
