@@ -90,6 +90,9 @@ TEST_F(TimelinePlayerTest, AnEndThatIsOnlyForTheDemoCompletesTheScenarioAndGoesO
     Play("wait-text Line 0\nwait 1\ntap 0.5 0.5\nwait-text Line 1");
     EXPECT_EQ(AutosavedScenario(), 2);
     EXPECT_TRUE(MasterManager::Instance()->IsInGame());
+    EXPECT_TRUE(GameData::Instance()->SystemData().IsScenarioReaded(1));
+    // Continue starts at the scenario that the row names, but it is still this one that plays and is read to its end.
+    EXPECT_EQ(LocalData::Instance()->NextScenarioID(), 1);
 }
 
 TEST_F(TimelinePlayerTest, ABrokenScenarioStopsWithItsMessageAndLeavesTheMenuOpenable) {
