@@ -186,6 +186,10 @@ TEST_F(StageEffectsTest, AFlashbackWithoutAPictureOpensItsFogFarOutAndTheNextIsS
     Game().Wait(0.5f);
     EXPECT_TRUE(flashback.IsFading());
     EXPECT_FALSE(flashback.Object().IsActiveSelf());
+    // The fog spares the sky, which the shroud darkens meanwhile.
+    const Ref<GameObject> shroud = Engine::Scenes::FindObject("FlashbackShroud");
+    ASSERT_TRUE(shroud) << "the shroud is in view";
+    EXPECT_TRUE(shroud->GetComponent<Engine::Renderer>()->IsEnabled());
     RunToStop();
     EXPECT_TRUE(flashback.Object().IsActiveSelf());
 }
