@@ -182,7 +182,7 @@ bool CommandEndInGame::PlayCommand(TimelinePlayer& player) {
         case EndTypes::ToTitle: player.QuitToTitle(); break;
         case EndTypes::ToEndDemo: player.EndDemo(); break;
         case EndTypes::InstantExit: player.QuitApplication(); break;
-        // Only marks the scenario done; play goes on with the next row, and so the scenario that runs is still this one.
+        // Only marks the scenario done; play goes on with the next row, still in this scenario.
         case EndTypes::OnlyForDemo: LocalData::Instance()->SetNextScenarioID(player.LoadedScenarioID()); return true;
         default: throw CommandFailedException(*this, Format("{0} is not implement!", EndType));
     }
