@@ -86,6 +86,7 @@ TEST_F(TimelinePlayerTest, ScenariosChainWithReadFlagsAndAutosaves) {
 TEST_F(TimelinePlayerTest, AnEndThatIsOnlyForTheDemoCompletesTheScenarioAndGoesOn) {
     ListScenarios("{Index: 1}, {Index: 2}");
     Write(1, "Text,0 0\nEndInGame,126 2\nText,0 1");
+    Write(2, "Text,0 0");
     StartAt(1);
     Play("wait-text Line 0\nwait 1\ntap 0.5 0.5\nwait-text Line 1");
     EXPECT_EQ(AutosavedScenario(), 2);
