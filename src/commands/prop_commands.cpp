@@ -30,17 +30,11 @@ bool HasBit(int flags, int bit) {
     return (flags >> bit & 1) != 0;
 }
 
-bool HasProps(const Ref<AdvBackground>& stage, PropDefines::PropType type) {
-    if (!stage || !Engine::IsNamed(type)) {
-        return false;
-    }
-    return type == PropDefines::PropType::Dynamic ? stage->HasDynamicProps() : stage->HasStaticProps();
-}
-
 } // namespace
 
 bool BaseCommandSceneProp::PlayCommand(TimelinePlayer& player) {
-    if (!HasProps(player.CurrentBackground(), PropType)) {
+    const Ref<AdvBackground>& stage = player.CurrentBackground();
+    if (!stage || !stage->HasProps(PropType)) {
         throw CommandFailedException(*this, Format("{0} が定義されていません", PropType));
     }
     return PlayCommandWithProp(player, RequireProp(player, PropType, PropIndex));
@@ -52,8 +46,7 @@ bool BaseCommandSceneProp::PlayCommandWithProp(TimelinePlayer& /*player*/, BaseP
 
 BaseProp& BaseCommandSceneProp::RequireProp(const TimelinePlayer& player, PropDefines::PropType type, int index) const {
     const Ref<AdvBackground>& stage = player.CurrentBackground();
-    const Ref<BaseProp> prop =
-        HasProps(stage, type) ? stage->GetPropControllerByType(type)->GetPropByIndex(index) : nullptr;
+    const Ref<BaseProp> prop = stage ? stage->GetProp(type, index) : nullptr;
     if (!prop) {
         throw CommandFailedException(*this, Format("プロップ {0}.{1} を取得できませんでした", type, index));
     }

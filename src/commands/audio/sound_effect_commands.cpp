@@ -97,9 +97,8 @@ Vector3 CommandSe3D::PositionAtChara() const {
 
 Vector3 CommandSe3D::PositionAtProp(TimelinePlayer& player) const {
     const Ref<AdvBackground>& stage = player.CurrentBackground();
-    const Ref<BaseScenePropController> props =
-        stage ? stage->GetPropControllerByType(static_cast<PropDefines::PropType>(FirstIndex)) : nullptr;
-    const Ref<BaseProp> prop = props ? props->GetPropByIndex(SecondIndex) : nullptr;
+    const Ref<BaseProp> prop =
+        stage ? stage->GetProp(static_cast<PropDefines::PropType>(FirstIndex), SecondIndex) : nullptr;
     if (!prop) {
         return Position;
     }

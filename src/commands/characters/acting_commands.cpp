@@ -130,8 +130,7 @@ bool CommandCharaLookAt::LookAtTargetChara(GenericLookTargetIK& look) const {
 
 Ref<GameObject> CommandCharaLookAt::FindPropAnchor(const TimelinePlayer& player) const {
     const Ref<AdvBackground>& stage = player.CurrentBackground();
-    const Ref<BaseScenePropController> props = stage ? stage->GetPropControllerByType(Props) : nullptr;
-    const Ref<BaseProp> prop = props ? props->GetPropByIndex(PropsId) : nullptr;
+    const Ref<BaseProp> prop = stage ? stage->GetProp(Props, PropsId) : nullptr;
     if (!prop) {
         SayOops(Format("プロップ {0}.{1} が見つかりませんでした", Props, PropsId));
         return nullptr;

@@ -35,7 +35,7 @@ Ref<BaseScenePropController> AdvBackground::GetPropControllerByType(PropType typ
 }
 
 void AdvBackground::ProcessPreloadProps(PropType type, const std::vector<int>& indexes) const {
-    if (std::ranges::count(PROP_TYPES, type) > 0 && HasProps(type)) {
+    if (HasProps(type)) {
         GetPropControllerByType(type)->MakeInstancePropByList(indexes);
     }
 }
@@ -93,8 +93,15 @@ void AdvBackground::OnDestroy() {
 }
 
 bool AdvBackground::HasProps(PropType type) const {
+    if (std::ranges::count(PROP_TYPES, type) == 0) {
+        return false;
+    }
     const Ref<BaseScenePropController> controller = GetPropControllerByType(type);
     return controller && controller->PropCount() > 0;
+}
+
+Ref<BaseProp> AdvBackground::GetProp(PropType type, int index) const {
+    return HasProps(type) ? GetPropControllerByType(type)->GetPropByIndex(index) : nullptr;
 }
 
 void AdvBackground::OnSceneChanged(const Ref<Engine::Scene>& current) const {

@@ -14,6 +14,7 @@ class SkinnedMeshRenderer;
 
 namespace Halvern {
 
+class BaseProp;
 class BaseScenePropController;
 class DynamicScenePropController;
 class StaticScenePropController;
@@ -33,6 +34,10 @@ public:
     void SetStaticProps(Ref<StaticScenePropController> props) { m_propsStatic = std::move(props); }
     void SetDynamicProps(Ref<DynamicScenePropController> props) { m_propsDynamic = std::move(props); }
     Ref<BaseScenePropController> GetPropControllerByType(PropDefines::PropType type) const;
+    /// Whether the stage has any prop of that kind; never for a kind that is neither static nor dynamic.
+    bool HasProps(PropDefines::PropType type) const;
+    /// The prop of that kind and index; empty where the stage has none.
+    Ref<BaseProp> GetProp(PropDefines::PropType type, int index) const;
     bool HasStaticProps() const { return HasProps(PropDefines::PropType::Static); }
     bool HasDynamicProps() const { return HasProps(PropDefines::PropType::Dynamic); }
     /// Makes the props that are always shown, and those listed.
@@ -60,7 +65,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool HasProps(PropDefines::PropType type) const;
     void OnSceneChanged(const Ref<Engine::Scene>& current) const;
 
     Ref<Engine::SkinnedMeshRenderer> m_skinnedMesh;
