@@ -2,7 +2,7 @@
 
 #include "engine/scene/event.h"
 #include "title/gallery/gallery_motion_data.h"
-#include "title/gallery/menu/gallery_row.h"
+#include "title/gallery/menu/gallery_menu_button.h"
 
 namespace Halvern {
 

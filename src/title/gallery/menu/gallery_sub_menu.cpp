@@ -1,6 +1,7 @@
 #include "title/gallery/menu/gallery_sub_menu.h"
 
 #include "title/gallery/menu/gallery_buttons.h"
+#include "title/gallery/menu/gallery_menu_button_position.h"
 #include "title/gallery/menu/gallery_panels.h"
 
 namespace Halvern {

@@ -1,4 +1,4 @@
-#include "title/gallery/menu/gallery_row.h"
+#include "title/gallery/menu/gallery_menu_button.h"
 
 #include "data/localize/localize_manager.h"
 #include "engine/animation/animator.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "ingame/menu/menu_platform.h"
-#include "title/gallery/menu/gallery_buttons.h"
+#include "title/gallery/menu/gallery_menu_button_position.h"
 
 namespace Halvern {
 namespace {
@@ -17,7 +17,6 @@ constexpr float FLOAT_ARRIVAL_SECONDS = 100;
 } // namespace
 
 ENGINE_COMPONENT(UIGalleryMenuButton);
-ENGINE_COMPONENT(UIGalleryMenuButtonPosition);
 
 void UIGalleryMenuButton::Describe(Engine::Fields& fields) {
     fields("mainMenu", mainMenu)("targetMode", targetMode)("visualTrans", visualTrans)("button", button)("anim", anim);
@@ -146,49 +145,6 @@ void UIGalleryMenuButton::UpdateFloat(float delta) {
 
 void UIGalleryMenuButton::ForcePosition() {
     UpdateFloat(FLOAT_ARRIVAL_SECONDS);
-}
-
-// The row
-
-void UIGalleryMenuButtonPosition::Awake() {
-    m_buttons = Object().GetComponentsInChildren<UIGalleryMenuButton>();
-    for (int index = 0; index < std::ssize(m_buttons); ++index) {
-        m_buttons[index]->Join(*this, index);
-    }
-}
-
-void UIGalleryMenuButtonPosition::OnUpdate(float delta) {
-    for (const Ref<UIGalleryMenuButton>& button : m_buttons) {
-        button->UpdateAll(delta);
-    }
-}
-
-void UIGalleryMenuButtonPosition::SetTitle(int id) {
-    m_motion.isTitled = id != SHOW_ALL;
-    for (const Ref<UIGalleryMenuButton>& button : m_buttons) {
-        button->ToggleVisible(!IsTitled() || button->GetButtonIndex() == id);
-        button->RefreshLock();
-    }
-    SetInitButtonText();
-}
-
-void UIGalleryMenuButtonPosition::SetTitleImmediete(int id) {
-    SetTitle(id);
-    for (const Ref<UIGalleryMenuButton>& button : m_buttons) {
-        button->ForcePosition();
-    }
-}
-
-void UIGalleryMenuButtonPosition::SetInitButtonText() const {
-    for (const Ref<UIGalleryMenuButton>& button : m_buttons) {
-        button->SetTextFocused(false);
-    }
-}
-
-CharaID UIGalleryMenuButtonPosition::GetSelectCharaId(int buttonId) const {
-    const bool isInRow = buttonId >= 0 && buttonId < std::ssize(m_buttons);
-    const Ref<UIGalleryMenuCharaButton> button = isInRow ? m_buttons[buttonId].As<UIGalleryMenuCharaButton>() : nullptr;
-    return button ? button->GetCharaId() : CharaID::NONE;
 }
 
 } // namespace Halvern
