@@ -12,6 +12,8 @@ struct Fog {
     Color color{0.5f, 0.5f, 0.5f, 1};
     float start = 0;
     float end = 300;
+
+    bool operator==(const Fog&) const = default;
 };
 
 struct Atmosphere {
@@ -19,6 +21,8 @@ struct Atmosphere {
     Color lightColor{1, 0.99f, 0.96f, 1};       ///< Multiplies the lit side of toon surfaces.
     Color ambientColor{0.74f, 0.72f, 0.84f, 1}; ///< Multiplies their shaded side.
     Fog fog;
+
+    bool operator==(const Atmosphere&) const = default;
 };
 
 /// The light and fog of the scene it is in, which apply to everything while that scene is the active one. Once it has

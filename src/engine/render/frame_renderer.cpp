@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/depth_of_field.h"
 #include "engine/render/gl/filters.h"
+#include "engine/render/gl/kept_picture.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/quality.h"
 #include "engine/render/scenery.h"
@@ -39,13 +40,6 @@ Limits MeasureLimits() {
     return limits;
 }
 
-void Clear(const Gl::Viewport& viewport, GLbitfield buffers, const Color& color = Colors::BLACK) {
-    viewport.Bind();
-    glDepthMask(GL_TRUE);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(buffers);
-}
-
 Gl::Size ScreenSize() {
     return {Screen::Width(), Screen::Height()};
 }
@@ -59,7 +53,8 @@ public:
 
 private:
     void DrawIntoTexture(const Camera& camera);
-    void DrawPicture(const Camera& camera, const Gl::Viewport& output);
+    /// The index tells the cameras that draw a picture apart, in the order in which they draw.
+    void DrawPicture(const Camera& camera, const Gl::Viewport& output, std::size_t index);
     const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
     /// Without a background it draws over what is there.
     void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
@@ -69,6 +64,7 @@ private:
     Gl::Painter m_painter{m_resources};
     Gl::Filters m_filters;
     std::optional<Gl::Target> m_picture;
+    std::vector<Gl::KeptPicture> m_kept;
     std::optional<Gl::MultisampleTarget> m_multisampled;
     std::optional<Gl::Target> m_texturePicture;
     std::optional<Gl::Target> m_capture;
@@ -86,15 +82,18 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
 
     if (cameras.empty() || cameras.front()->IsOverlay()) {
-        Clear(output, GL_COLOR_BUFFER_BIT);
+        Gl::Clear(output, GL_COLOR_BUFFER_BIT, Colors::BLACK);
     }
+    std::size_t pictures = 0;
     for (const Camera* camera : cameras) {
         if (camera->IsOverlay()) {
             Paint(*camera, output, std::nullopt);
         } else {
-            DrawPicture(*camera, output);
+            DrawPicture(*camera, output, pictures++);
         }
     }
+    // What a camera that no longer draws had kept is dropped.
+    m_kept.resize(pictures);
 }
 
 Image FrameRenderer::Pipeline::Capture() {
@@ -114,7 +113,7 @@ void FrameRenderer::Pipeline::DrawIntoTexture(const Camera& camera) {
     m_resources.CopyInto(camera.TargetTexture(), picture);
 }
 
-void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewport& output) {
+void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewport& output, std::size_t index) {
     const float scale = Clamp(Quality::RenderScale(), LEAST_RENDER_SCALE, m_limits.renderScale);
     const Gl::Size size = glm::clamp(Gl::Size(Vector2(output.size) * scale), 1, m_limits.sidePixels);
     const int samples = std::min(Quality::AntiAliasing(), m_limits.samples);
@@ -125,7 +124,8 @@ void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewpo
         Paint(camera, multisampled.View(), background);
         multisampled.Resolve(picture);
     } else {
-        Paint(camera, picture.View(), background);
+        m_kept.resize(std::max(m_kept.size(), index + 1));
+        m_kept[index].Paint(m_painter, DrawList(camera), Environment::Current(), background, picture);
     }
 
     Gl::Blit(picture.View(), output);
@@ -144,7 +144,8 @@ const Gl::MultisampleTarget& FrameRenderer::Pipeline::Multisampled(Gl::Size size
 
 void FrameRenderer::Pipeline::Paint(const Camera& camera, const Gl::Viewport& viewport,
                                     std::optional<Color> background) {
-    Clear(viewport, GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0), background.value_or(Colors::CLEAR));
+    Gl::Clear(viewport, GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0),
+              background.value_or(Colors::CLEAR));
     m_painter.Paint(DrawList(camera), Environment::Current());
 }
 

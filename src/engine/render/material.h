@@ -47,6 +47,8 @@ struct Surface {
     float rim = 0.2f;                        ///< "_Rim": how much light catches the silhouette.
 
     int Queue() const { return queue.value_or(blend == Blend::Opaque ? OPAQUE_QUEUE : TRANSPARENT_QUEUE); }
+
+    bool operator==(const Surface&) const = default;
 };
 
 /// A surface that renderers share: an asset, a part of a model or a field's settings in place. To change one object

@@ -33,6 +33,8 @@ struct MeshVertices {
 struct SubMesh {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+
+    bool operator==(const SubMesh&) const = default;
 };
 
 /// How far the vertices that take part move at full weight.

@@ -27,10 +27,6 @@ Vector2 RadiusByDepth(const Camera& camera, const DepthOfField& lens) {
 
 } // namespace
 
-Target& Sized(std::optional<Target>& target, Size size) {
-    return target && target->View().size == size ? *target : target.emplace(size);
-}
-
 Filters::Filters()
     : m_smoothEdges(std::string(Shaders::FILTER).append(Shaders::SMOOTH_EDGES)),
       m_defocus(std::string(Shaders::FILTER).append(Shaders::DEFOCUS)) {}

@@ -11,9 +11,6 @@ class DepthOfField;
 
 namespace Engine::Gl {
 
-/// Keeps `target` if it has that size, and makes it anew otherwise.
-Target& Sized(std::optional<Target>& target, Size size);
-
 /// What is done to a camera's finished picture. Each filter reads `picture` and paints over a copy of it in `output`.
 class Filters {
 public:

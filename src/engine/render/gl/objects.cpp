@@ -42,10 +42,28 @@ void Blit(const Viewport& from, const Viewport& to, bool upsideDown) {
                       upsideDown ? 0 : to.size.y, GL_COLOR_BUFFER_BIT, from.size == to.size ? GL_NEAREST : GL_LINEAR);
 }
 
+void CopyWhole(const Viewport& from, const Viewport& to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, to.size.x, to.size.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void Clear(const Viewport& viewport, GLbitfield buffers, const Color& color) {
+    viewport.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+}
+
 Target::Target(Size size) : m_size(size) {
     View().Bind();
     AttachTexture(GL_COLOR_ATTACHMENT0, m_color, GL_RGBA8, GL_LINEAR, size);
     AttachTexture(GL_DEPTH_ATTACHMENT, m_depth, GL_DEPTH_COMPONENT24, GL_NEAREST, size);
+}
+
+Target& Sized(std::optional<Target>& target, Size size) {
+    return target && target->View().size == size ? *target : target.emplace(size);
 }
 
 MultisampleTarget::MultisampleTarget(Size size, int samples) : m_size(size), m_samples(samples) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
 
 /// The OpenGL side of the renderer. Only the render module's own source files include these headers, and everything in
@@ -48,6 +50,10 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
 
 /// Copies colours, stretching them if the sizes differ.
 void Blit(const Viewport& from, const Viewport& to, bool upsideDown = false);
+/// Copies colours and depths between framebuffers of the same size and formats.
+void CopyWhole(const Viewport& from, const Viewport& to);
+/// Binds the viewport and clears those of its buffers, to a colour that is then multiplied by its alpha.
+void Clear(const Viewport& viewport, GLbitfield buffers, const Color& color);
 
 /// A framebuffer whose colour and depth can be read back as textures.
 class Target {
@@ -64,6 +70,9 @@ private:
     TextureObject m_color;
     TextureObject m_depth;
 };
+
+/// Keeps `target` if it has that size, and makes it anew otherwise.
+Target& Sized(std::optional<Target>& target, Size size);
 
 /// A framebuffer with several samples a pixel.
 class MultisampleTarget {

@@ -88,7 +88,7 @@ Painter::Painter(Resources& resources)
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones.Name());
 }
 
-void Painter::Paint(const DrawList& list, const Atmosphere& atmosphere) {
+void Painter::Paint(const DrawList& list, const Atmosphere& atmosphere, const std::vector<bool>& choice, bool chosen) {
     const Camera& camera = list.Viewer();
     m_view = {
         .viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
@@ -98,8 +98,11 @@ void Painter::Paint(const DrawList& list, const Atmosphere& atmosphere) {
         .atmosphere = atmosphere,
     };
     SendFlatGeometry(list);
-    for (const DrawList::Item& item : list.Items()) {
-        std::visit([this](const auto& draw) { Draw(draw); }, item.draw);
+    const std::span<const DrawList::Item> items = list.Items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (choice.empty() || choice[index] == chosen) {
+            std::visit([this](const auto& draw) { Draw(draw); }, items[index].draw);
+        }
     }
 }
 

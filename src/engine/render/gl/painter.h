@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/program.h"
@@ -13,7 +15,9 @@ public:
     /// The resources must outlive it.
     explicit Painter(Resources& resources);
 
-    void Paint(const DrawList& list, const Atmosphere& atmosphere);
+    /// With a choice, only the items whose flag equals `chosen`, in the list's order.
+    void Paint(const DrawList& list, const Atmosphere& atmosphere, const std::vector<bool>& choice = {},
+               bool chosen = true);
 
 private:
     enum class Pass { Surface, Outline };

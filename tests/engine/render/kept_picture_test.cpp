@@ -1,0 +1,128 @@
+// The picture of what stands still is drawn once and kept. Each case changes something that it holds, and the frames
+// after the change must be those of a renderer that has kept nothing, to the byte.
+
+#include <functional>
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "support/picture_test.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SIDE = 120;
+
+struct Change {
+    const char* what;
+    std::function<void()> make;
+};
+
+class KeptPictureTest : public Testing::PictureTest {
+protected:
+    KeptPictureTest() {
+        Screen::Resize(SIDE, SIDE);
+        Image flag(8, 8);
+        for (std::size_t byte = 0; byte < flag.Bytes().size(); ++byte) {
+            flag.Bytes()[byte] = byte % 4 == 3 ? 255 : static_cast<std::uint8_t>(byte * 7);
+        }
+        flag.SavePng(m_content.Path() / "Flag.png");
+        m_stage = LoadScene(R"(
+- name: Eye
+  position: [0, 1, -10]
+  components: {Camera: {m_fieldOfView: 60, m_clearColor: [0, 0, 0.5]}}
+- name: Floor
+  position: [0, -2, 0]
+  rotation: [90, 0, 0]
+  scale: 20
+  components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _MainTex: Flag}]}}
+- name: Ball
+  position: [-1.5, 0, 0]
+  scale: 2.5
+  components:
+    MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.9, 0.3, 0.2], _Outline: 0.3}]}
+    Environment: {m_lightAngles: [30, 60]}
+- name: Box
+  position: [1.5, 0, 1]
+  scale: [2, 3, 1.5]
+  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.2, 0.8, 0.3]}]}}
+)");
+        Scenes::SetActive(m_stage);
+    }
+
+    static Ref<GameObject> Object(std::string_view name) { return Scenes::FindObject(name); }
+    static std::shared_ptr<Material> MaterialOf(std::string_view name) {
+        return Object(name)->GetComponent<Renderer>()->SharedMaterial();
+    }
+
+    /// Draws with this test's renderer, which has kept what it could, and with a new one, which has kept nothing.
+    void ExpectAsIfDrawnAfresh(const std::string& what) {
+        const Image kept = Capture();
+        const Image fresh = FrameRenderer().Capture();
+        ASSERT_EQ(kept.Width(), fresh.Width()) << what;
+        EXPECT_TRUE(std::ranges::equal(kept.Bytes(), fresh.Bytes())) << what;
+    }
+
+    Ref<Scene> m_stage;
+};
+
+TEST_F(KeptPictureTest, EveryChangeToWhatIsKeptShowsInTheNextFrameAndThoseAfter) {
+    const std::vector<Change> changes{
+        {"edges are smoothed", [] { Quality::SetAntiAliasing(8); }},
+        {"a prop moves", [] { Object("Ball")->SetPosition({-1, 0.5f, 0}); }},
+        {"a prop turns", [] { Object("Box")->SetLocalEulerAngles({0, 30, 0}); }},
+        {"a shared colour changes", [] { MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1}); }},
+        {"an outline thickens", [] { MaterialOf("Ball")->SetFloat("_Outline", 0.8f); }},
+        {"a prop dithers away", [] { MaterialOf("Ball")->SetFloat("_Alpha", 0.5f); }},
+        {"it fades further", [] { MaterialOf("Ball")->SetFloat("_Alpha", 0.25f); }},
+        {"a texture is edited", [] {
+             const auto texture = MaterialOf("Floor")->MainTexture();
+             texture->EditPixels().Bytes()[0] = 255;
+         }},
+        {"a texture is replaced", [] { MaterialOf("Floor")->SetMainTexture(nullptr); }},
+        {"the light turns", [] { Environment::Current().lightAngles = {10, -80}; }},
+        {"the light dims", [] { Environment::Current().lightColor = {0.5f, 0.4f, 0.3f, 1}; }},
+        {"fog rolls in", [] { Environment::Current().fog = {.enabled = true, .start = 5, .end = 20}; }},
+        {"the camera moves", [] { Object("Eye")->SetPosition({0.05f, 1, -10}); }},
+        {"the camera shakes", [] { Object("Eye")->SetLocalEulerAngles({0.3f, -0.2f, 0.1f}); }},
+        {"the camera zooms", [] { Object("Eye")->GetComponent<Camera>()->SetFieldOfView(50); }},
+        {"the background changes", [] { Object("Eye")->GetComponent<Camera>()->SetClearColor({0.3f, 0, 0, 1}); }},
+        {"a prop is hidden", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(false); }},
+        {"it is shown again", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(true); }},
+        {"a mesh is swapped", [] { Object("Box")->GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Quad()); }},
+        {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
+        {"the render scale drops", [] { Quality::SetRenderScale(0.5f); }},
+        {"a stage loads", [this] {
+             Scenes::SetActive(LoadScene("- {name: Pillar, position: [0, 0, 3], scale: [1, 6, 1], components: "
+                                         "{MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [1, 1, 1]}]}}}",
+                                         "Other"));
+         }},
+        {"a stage goes", [this] {
+             Scenes::SetActive(m_stage);
+             Scenes::UnloadAsync("Other");
+             Step();
+         }},
+    };
+    for (const Change& change : changes) {
+        for (int frame = 0; frame < 3; ++frame) {
+            Capture(); // Long enough for all that stands still to be kept.
+        }
+        change.make();
+        for (int frame = 0; frame < 3; ++frame) {
+            ExpectAsIfDrawnAfresh(std::string(change.what) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
+TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnOverWhatIsKeptAsItWouldBeAlone) {
+    for (int frame = 0; frame < 6; ++frame) {
+        Object("Ball")->SetPosition({-1.5f + 0.2f * static_cast<float>(frame), 0, 0});
+        Object("Box")->SetLocalEulerAngles({0, 10.0f * static_cast<float>(frame), 0});
+        ExpectAsIfDrawnAfresh("frame " + std::to_string(frame));
+    }
+}
+
+} // namespace
+} // namespace Engine
