@@ -27,6 +27,7 @@ namespace {
 
 /// Time for a scene to settle, and for what it shows first to reach the GPU.
 constexpr float SETTLING_SECONDS = 3;
+constexpr int LONGEST_SEARCH_FRAMES = 60 * 60 * Drive::Driver::FRAMES_PER_SECOND;
 
 enum class Place { Title, Conversation, Defocused };
 enum class Output { Memory, Window };
@@ -48,7 +49,12 @@ void GoTo(Drive::Driver& game, Place place) {
         // Super auto plays on to the first line that three characters stand for, and then lets it wait.
         DebugManager::Instance()->SetSuperAutoMode(true);
         game.StartScenario(DataManager::Instance()->GeneralData().GetNewGameSqid());
-        game.WaitUntil(IsBusyConversation, "a conversation of three");
+        for (int frame = 0; !IsBusyConversation(); ++frame) {
+            if (frame == LONGEST_SEARCH_FRAMES) {
+                throw Drive::StepFailed("no conversation of three");
+            }
+            game.WaitFrames(1);
+        }
         DebugManager::Instance()->SetSuperAutoMode(false);
         InGameManager::Timeline()->MessageProcessor().ResetPlayMode();
     }
