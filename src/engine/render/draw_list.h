@@ -22,6 +22,8 @@ struct MeshPose {
     Matrix4 toWorld{1};                           ///< Not used when there are bones.
     std::vector<Matrix4> bones;                   ///< From the mesh's space to the world, for each of its bones.
     Bounds worldBounds;
+    /// False where blend shapes are weighed past their full weight, which can carry vertices out of the bounds.
+    bool staysInBounds = true;
 };
 
 /// What one camera draws in one frame, in the order to draw it. Building one needs no GPU.

@@ -40,6 +40,37 @@ Limits MeasureLimits() {
     return limits;
 }
 
+/// Grown by the reach and kept inside the picture; those that overlap become one. Where they would cover most of the
+/// picture, the whole of it is one box, which costs less than several.
+std::vector<Gl::PixelBox> Merged(std::vector<Gl::PixelBox> boxes, int reach, Gl::Size size) {
+    constexpr double MOST = 0.6;
+    for (Gl::PixelBox& box : boxes) {
+        box = {glm::clamp(box.min - reach, Gl::Size(0), size), glm::clamp(box.max + reach, Gl::Size(0), size)};
+    }
+    std::erase_if(boxes, [](const Gl::PixelBox& box) { return box.IsEmpty(); });
+    const auto overlap = [](const Gl::PixelBox& a, const Gl::PixelBox& b) {
+        return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+    };
+    for (std::size_t first = 0; first < boxes.size(); ++first) {
+        for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+            if (overlap(boxes[first], boxes[second])) {
+                boxes[first] = {glm::min(boxes[first].min, boxes[second].min),
+                                glm::max(boxes[first].max, boxes[second].max)};
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+                second = first; // What has grown may now overlap those passed over.
+            }
+        }
+    }
+    long area = 0;
+    for (const Gl::PixelBox& box : boxes) {
+        area += box.Area();
+    }
+    if (static_cast<double>(area) > MOST * size.x * size.y) {
+        return {{Gl::Size(0), size}};
+    }
+    return boxes;
+}
+
 Gl::Size ScreenSize() {
     return {Screen::Width(), Screen::Height()};
 }
@@ -64,7 +95,19 @@ private:
     Gl::Painter m_painter{m_resources};
     Gl::Filters m_filters;
     std::optional<Gl::Target> m_picture;
-    std::vector<Gl::KeptPicture> m_kept;
+    /// What one camera's picture keeps from frame to frame.
+    struct Kept {
+        Gl::KeptPicture picture;
+        /// The picture of the frame before with its edges smoothed.
+        std::optional<Gl::Target> smoothed;
+        /// What was drawn over the kept part in the frame before.
+        std::vector<Gl::PixelBox> live;
+    };
+
+    /// Smooths the edges of the picture into the kept smoothed one, anew only where the picture can have changed.
+    void SmoothOnlyWhatChanged(const Gl::Target& picture, const Gl::KeptPicture::Painted& painted, Kept& kept);
+
+    std::vector<Kept> m_kept;
     std::optional<Gl::MultisampleTarget> m_multisampled;
     std::optional<Gl::Target> m_texturePicture;
     std::optional<Gl::Target> m_capture;
@@ -119,21 +162,51 @@ void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewpo
     const int samples = std::min(Quality::AntiAliasing(), m_limits.samples);
     const Color background = camera.ClearColor().WithAlpha(1);
     const Gl::Target& picture = Gl::Sized(m_picture, size);
+    m_kept.resize(std::max(m_kept.size(), index + 1));
+    Kept& kept = m_kept[index];
     if (samples > 1) {
         const Gl::MultisampleTarget& multisampled = Multisampled(size, samples);
         Paint(camera, multisampled.View(), background);
         multisampled.Resolve(picture);
+        kept.smoothed.reset();
     } else {
-        m_kept.resize(std::max(m_kept.size(), index + 1));
-        m_kept[index].Paint(m_painter, DrawList(camera), Environment::Current(), background, picture);
+        const Gl::KeptPicture::Painted painted =
+            kept.picture.Paint(m_painter, DrawList(camera), Environment::Current(), background, picture);
+        if (Quality::AntiAliasing() > 1 && size == output.size) {
+            SmoothOnlyWhatChanged(picture, painted, kept);
+        } else {
+            kept.smoothed.reset();
+        }
     }
 
-    Gl::Blit(picture.View(), output);
-    if (Quality::AntiAliasing() > 1 && samples <= 1) {
-        m_filters.SmoothEdges(picture, output);
+    if (kept.smoothed) {
+        Gl::Blit(kept.smoothed->View(), output);
+    } else {
+        Gl::Blit(picture.View(), output);
+        if (Quality::AntiAliasing() > 1 && samples <= 1) {
+            m_filters.SmoothEdges(picture, output);
+        }
     }
     if (const auto lens = camera.Object().GetComponentInParent<DepthOfField>(); lens && lens->IsEnabled()) {
         m_filters.Defocus(picture, camera, *lens, output);
+    }
+}
+
+void FrameRenderer::Pipeline::SmoothOnlyWhatChanged(const Gl::Target& picture,
+                                                    const Gl::KeptPicture::Painted& painted, Kept& kept) {
+    const Gl::Size size = picture.View().size;
+    std::vector<Gl::PixelBox> boxes{{Gl::Size(0), size}};
+    if (kept.smoothed && painted.keptAsBefore) {
+        // Only what was drawn over the kept part, this frame or the one before, differs from the picture before.
+        boxes = kept.live;
+        boxes.insert(boxes.end(), painted.live.begin(), painted.live.end());
+        boxes = Merged(std::move(boxes), Gl::Filters::SMOOTHING_REACH, size);
+    }
+    kept.live = painted.live;
+    const Gl::Target& smoothed = Gl::Sized(kept.smoothed, size);
+    for (const Gl::PixelBox& box : boxes) {
+        Gl::CopyColors(picture.View(), smoothed.View(), box);
+        m_filters.SmoothEdges(picture, smoothed.View(), box);
     }
 }
 

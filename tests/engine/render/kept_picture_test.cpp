@@ -116,11 +116,26 @@ TEST_F(KeptPictureTest, EveryChangeToWhatIsKeptShowsInTheNextFrameAndThoseAfter)
     }
 }
 
-TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnOverWhatIsKeptAsItWouldBeAlone) {
-    for (int frame = 0; frame < 6; ++frame) {
-        Object("Ball")->SetPosition({-1.5f + 0.2f * static_cast<float>(frame), 0, 0});
-        Object("Box")->SetLocalEulerAngles({0, 10.0f * static_cast<float>(frame), 0});
-        ExpectAsIfDrawnAfresh("frame " + std::to_string(frame));
+TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnAndSmoothedOverWhatIsKeptAsItWouldBeAlone) {
+    // A wall beside the eye reaches behind it, so that its corners cannot all be seen from the front.
+    LoadScene(R"(
+- name: Wall
+  position: [-3.5, 1, -9.5]
+  rotation: [0, 80, 0]
+  scale: [4, 3, 1]
+  components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [1, 1, 0], cull: None}]}}
+)",
+              "Near");
+    MaterialOf("Ball")->SetFloat("_Outline", 3);
+    for (const int antiAliasing : {0, 8}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        for (int frame = 0; frame < 8; ++frame) {
+            const auto step = static_cast<float>(frame);
+            Object("Ball")->SetPosition({-2.5f + 0.7f * step, 0, 0});
+            Object("Box")->SetLocalEulerAngles({0, 10 * step, 0});
+            Object("Wall")->SetPosition({-3.5f + 0.3f * step, 1, -9.5f});
+            ExpectAsIfDrawnAfresh("smoothed " + std::to_string(antiAliasing) + ", frame " + std::to_string(frame));
+        }
     }
 }
 

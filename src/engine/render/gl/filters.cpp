@@ -31,12 +31,16 @@ Filters::Filters()
     : m_smoothEdges(std::string(Shaders::FILTER).append(Shaders::SMOOTH_EDGES)),
       m_defocus(std::string(Shaders::FILTER).append(Shaders::DEFOCUS)) {}
 
-void Filters::SmoothEdges(const Target& picture, const Viewport& output) {
+void Filters::SmoothEdges(const Target& picture, const Viewport& output, const std::optional<PixelBox>& box) {
     // A software rasteriser runs a shader to its end even for a pixel that it discards, but does skip what fails the
     // depth test. So a cheap step marks the edges in the depth buffer, and the costly one runs only there.
     const Vector2 pixel = 1.0f / Vector2(picture.View().size);
     const bool aligned = picture.View().size == output.size;
     output.Bind();
+    if (box) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box->min.x, box->min.y, box->max.x - box->min.x, box->max.y - box->min.y);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -50,6 +54,7 @@ void Filters::SmoothEdges(const Target& picture, const Viewport& output) {
     m_smoothEdges.Use({{"FIND", false}, {"ALIGNED", aligned}}).Set("uPixel", pixel);
     Run(picture.ColorTexture(), output);
     glDepthFunc(GL_LEQUAL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output) {

@@ -16,8 +16,11 @@ class Filters {
 public:
     Filters();
 
-    /// Uses up the depth buffer of `output`.
-    void SmoothEdges(const Target& picture, const Viewport& output);
+    /// How far from a changed pixel of the picture a smoothed one can change.
+    static constexpr int SMOOTHING_REACH = 4;
+
+    /// Uses up the depth buffer of `output`. With a box, only the pixels inside it are painted.
+    void SmoothEdges(const Target& picture, const Viewport& output, const std::optional<PixelBox>& box = {});
     void Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output);
 
 private:

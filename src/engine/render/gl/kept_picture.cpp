@@ -1,6 +1,7 @@
 #include "engine/render/gl/kept_picture.h"
 
-#include <cstring>
+#include <array>
+#include <limits>
 #include <functional>
 
 #include "engine/render/camera.h"
@@ -34,6 +35,43 @@ bool DependsOnOrder(const DrawList::Item& item) {
     }
     const Surface& surface = mesh->material->Settings();
     return surface.blend != Blend::Opaque || !surface.depthTest;
+}
+
+/// Around what the box covers on the screen, clipped by the near plane but not by the far one, in pixels.
+PixelBox Project(const Bounds& bounds, const Matrix4& viewProjection, Size size, float margin) {
+    std::array<Vector4, 8> corners{};
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vector3 corner((index & 1) != 0 ? bounds.max.x : bounds.min.x, (index & 2) != 0 ? bounds.max.y : bounds.min.y,
+                             (index & 4) != 0 ? bounds.max.z : bounds.min.z);
+        corners[index] = viewProjection * Vector4(corner, 1);
+    }
+    // In front of the near plane, z + w is positive.
+    const auto ahead = [](const Vector4& point) { return point.z + point.w; };
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    const auto take = [&](const Vector4& point) {
+        const Vector2 onScreen = (Vector2(point) / std::max(point.w, 1e-6f) * 0.5f + 0.5f) * Vector2(size);
+        least = glm::min(least, onScreen);
+        most = glm::max(most, onScreen);
+    };
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        if (ahead(corners[index]) >= 0) {
+            take(corners[index]);
+        }
+        for (const std::size_t axis : {1U, 2U, 4U}) {
+            const std::size_t other = index | axis;
+            if ((index & axis) == 0 && (ahead(corners[index]) >= 0) != (ahead(corners[other]) >= 0)) {
+                const float share = ahead(corners[index]) / (ahead(corners[index]) - ahead(corners[other]));
+                take(glm::mix(corners[index], corners[other], share));
+            }
+        }
+    }
+    if (least.x > most.x) {
+        return {};
+    }
+    const Vector2 low = glm::clamp(glm::floor(least - margin), Vector2(0), Vector2(size));
+    const Vector2 high = glm::clamp(glm::ceil(most + margin), Vector2(0), Vector2(size));
+    return {Size(low), Size(high)};
 }
 
 } // namespace
@@ -81,7 +119,29 @@ std::size_t KeptPicture::Hash(const MeshKey& key) {
     return hash;
 }
 
-void KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
+PixelBox KeptPicture::BoxOf(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection,
+                            Size size) {
+    // Rasterising may cover a pixel beside the exact outline.
+    constexpr float EDGE_PIXELS = 1;
+    if (const auto* mesh = std::get_if<DrawList::MeshDraw>(&item.draw)) {
+        if (!mesh->pose->staysInBounds) {
+            return {Size(0), size};
+        }
+        const Surface& surface = mesh->material->Settings();
+        const float outline =
+            std::max(surface.outline * surface.outlineScale, 0.0f) * Painter::OUTLINE_HEIGHT_SHARE * static_cast<float>(size.y);
+        return Project(mesh->pose->worldBounds, viewProjection, size, outline + EDGE_PIXELS);
+    }
+    const auto& flat = std::get<DrawList::FlatDraw>(item.draw);
+    std::optional<Bounds> bounds;
+    for (const std::uint32_t index : list.FlatIndices().subspan(flat.firstIndex, flat.indexCount)) {
+        const Vector3& position = list.FlatVertices()[index].position;
+        bounds = Union(bounds, Bounds{position, position});
+    }
+    return bounds ? Project(*bounds, viewProjection, size, EDGE_PIXELS) : PixelBox{};
+}
+
+KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
                         const Color& background, const Target& picture) {
     const Camera& camera = list.Viewer();
     const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background,
@@ -112,9 +172,15 @@ void KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere
         m_kept.clear();
         Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
-        return;
+        return {};
     }
-    if (!m_target || m_view != view || m_kept != keys) {
+    Painted painted{.keptAsBefore = m_target && m_view == view && m_kept == keys};
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (!kept[index]) {
+            painted.live.push_back(BoxOf(list, items[index], view.viewProjection, view.size));
+        }
+    }
+    if (!painted.keptAsBefore) {
         const Target& target = Sized(m_target, view.size);
         Clear(target.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere, kept, true);
@@ -124,6 +190,7 @@ void KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere
     CopyWhole(m_target->View(), picture.View());
     picture.View().Bind();
     painter.Paint(list, atmosphere, kept, false);
+    return painted;
 }
 
 } // namespace Engine::Gl

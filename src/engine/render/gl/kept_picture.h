@@ -21,9 +21,16 @@ namespace Engine::Gl {
 /// two of them are exactly as far, and no kept mesh follows one whose look depends on what was drawn before it.
 class KeptPicture {
 public:
+    struct Painted {
+        /// Whether the kept part is that of the frame before, seen the same way.
+        bool keptAsBefore = false;
+        /// Around each thing drawn over the kept part, its outline included.
+        std::vector<PixelBox> live;
+    };
+
     /// Clears `picture` to the background and paints the list into it.
-    void Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere, const Color& background,
-               const Target& picture);
+    Painted Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere, const Color& background,
+                  const Target& picture);
 
 private:
     /// Everything that decides how a kept mesh looks. Weak pointers cannot be mistaken for a later original at the
@@ -53,6 +60,8 @@ private:
     };
 
     static std::optional<MeshKey> KeyOf(const DrawList::Item& item);
+    /// Where the item can draw; the whole picture when that cannot be told.
+    static PixelBox BoxOf(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size);
     static std::size_t Hash(const MeshKey& key);
 
     std::optional<Target> m_target;

@@ -42,6 +42,13 @@ void Blit(const Viewport& from, const Viewport& to, bool upsideDown) {
                       upsideDown ? 0 : to.size.y, GL_COLOR_BUFFER_BIT, from.size == to.size ? GL_NEAREST : GL_LINEAR);
 }
 
+void CopyColors(const Viewport& from, const Viewport& to, const PixelBox& box) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void CopyWhole(const Viewport& from, const Viewport& to) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);

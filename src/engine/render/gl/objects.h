@@ -35,6 +35,15 @@ using VertexArrayObject = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
 using Size = glm::ivec2;
 
+/// Pixels from `min` up to but not including `max`.
+struct PixelBox {
+    Size min{0};
+    Size max{0};
+
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    long Area() const { return IsEmpty() ? 0 : static_cast<long>(max.x - min.x) * (max.y - min.y); }
+};
+
 /// Somewhere to draw; it does not own the framebuffer.
 struct Viewport {
     GLuint framebuffer = 0;
@@ -50,6 +59,8 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
 
 /// Copies colours, stretching them if the sizes differ.
 void Blit(const Viewport& from, const Viewport& to, bool upsideDown = false);
+/// Copies the colours inside the box between framebuffers of the same size.
+void CopyColors(const Viewport& from, const Viewport& to, const PixelBox& box);
 /// Copies colours and depths between framebuffers of the same size and formats.
 void CopyWhole(const Viewport& from, const Viewport& to);
 /// Binds the viewport and clears those of its buffers, to a colour that is then multiplied by its alpha.

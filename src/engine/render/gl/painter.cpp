@@ -11,8 +11,6 @@
 namespace Engine::Gl {
 namespace {
 
-/// The share of the picture's height that an "_Outline" of 1 covers.
-constexpr float OUTLINE_HEIGHT_SHARE = 0.022f;
 constexpr float LEAST_FOG_DEPTH = 0.001f;
 constexpr float LEAST_SHADE_SOFTNESS = 0.001f;
 constexpr float FIELD_EDGE = 0.5f;

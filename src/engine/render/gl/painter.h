@@ -12,6 +12,9 @@ namespace Engine::Gl {
 /// Draws a DrawList into the framebuffer that is bound.
 class Painter {
 public:
+    /// The share of the picture's height that an "_Outline" of 1 covers, at most.
+    static constexpr float OUTLINE_HEIGHT_SHARE = 0.022f;
+
     /// The resources must outlive it.
     explicit Painter(Resources& resources);
 
