@@ -105,7 +105,7 @@ void DrawnFrame(benchmark::State& state, Place place, Output output) {
         game.WaitFrames(1);
         draw();
     }
-    state.SetLabel(place == Place::Title ? "target: under 45 ms of CPU"
+    state.SetLabel(place == Place::Title          ? "target: under 45 ms of CPU"
                    : place == Place::Conversation ? "target: under 58 ms of CPU"
                                                   : "target: under 67 ms of CPU");
 }

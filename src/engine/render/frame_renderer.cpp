@@ -192,8 +192,8 @@ void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewpo
     }
 }
 
-void FrameRenderer::Pipeline::SmoothOnlyWhatChanged(const Gl::Target& picture,
-                                                    const Gl::KeptPicture::Painted& painted, Kept& kept) {
+void FrameRenderer::Pipeline::SmoothOnlyWhatChanged(const Gl::Target& picture, const Gl::KeptPicture::Painted& painted,
+                                                    Kept& kept) {
     const Gl::Size size = picture.View().size;
     std::vector<Gl::PixelBox> boxes{{Gl::Size(0), size}};
     if (kept.smoothed && painted.keptAsBefore) {

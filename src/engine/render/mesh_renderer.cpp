@@ -75,9 +75,8 @@ MeshPose SkinnedMeshRenderer::Pose() {
     }
     if (std::ranges::any_of(m_blendShapeWeights, [](float weight) { return weight != 0; })) {
         pose.vertices = MorphedVertices();
-        pose.staysInBounds = std::ranges::all_of(m_blendShapeWeights, [](float weight) {
-            return weight >= 0 && weight <= BlendShape::FULL_WEIGHT;
-        });
+        pose.staysInBounds = std::ranges::all_of(
+            m_blendShapeWeights, [](float weight) { return weight >= 0 && weight <= BlendShape::FULL_WEIGHT; });
     }
     return pose;
 }

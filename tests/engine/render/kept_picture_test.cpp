@@ -71,35 +71,63 @@ protected:
 TEST_F(KeptPictureTest, EveryChangeToWhatIsKeptShowsInTheNextFrameAndThoseAfter) {
     const std::vector<Change> changes{
         {"edges are smoothed", [] { Quality::SetAntiAliasing(8); }},
-        {"a prop moves", [] { Object("Ball")->SetPosition({-1, 0.5f, 0}); }},
-        {"a prop turns", [] { Object("Box")->SetLocalEulerAngles({0, 30, 0}); }},
-        {"a shared colour changes", [] { MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1}); }},
+        {"a prop moves",
+         [] {
+             Object("Ball")->SetPosition({-1, 0.5f, 0});
+         }},
+        {"a prop turns",
+         [] {
+             Object("Box")->SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"a shared colour changes",
+         [] {
+             MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1});
+         }},
         {"an outline thickens", [] { MaterialOf("Ball")->SetFloat("_Outline", 0.8f); }},
         {"a prop dithers away", [] { MaterialOf("Ball")->SetFloat("_Alpha", 0.5f); }},
         {"it fades further", [] { MaterialOf("Ball")->SetFloat("_Alpha", 0.25f); }},
-        {"a texture is edited", [] {
+        {"a texture is edited",
+         [] {
              const auto texture = MaterialOf("Floor")->MainTexture();
              texture->EditPixels().Bytes()[0] = 255;
          }},
         {"a texture is replaced", [] { MaterialOf("Floor")->SetMainTexture(nullptr); }},
-        {"the light turns", [] { Environment::Current().lightAngles = {10, -80}; }},
-        {"the light dims", [] { Environment::Current().lightColor = {0.5f, 0.4f, 0.3f, 1}; }},
+        {"the light turns",
+         [] {
+             Environment::Current().lightAngles = {10, -80};
+         }},
+        {"the light dims",
+         [] {
+             Environment::Current().lightColor = {0.5f, 0.4f, 0.3f, 1};
+         }},
         {"fog rolls in", [] { Environment::Current().fog = {.enabled = true, .start = 5, .end = 20}; }},
-        {"the camera moves", [] { Object("Eye")->SetPosition({0.05f, 1, -10}); }},
-        {"the camera shakes", [] { Object("Eye")->SetLocalEulerAngles({0.3f, -0.2f, 0.1f}); }},
+        {"the camera moves",
+         [] {
+             Object("Eye")->SetPosition({0.05f, 1, -10});
+         }},
+        {"the camera shakes",
+         [] {
+             Object("Eye")->SetLocalEulerAngles({0.3f, -0.2f, 0.1f});
+         }},
         {"the camera zooms", [] { Object("Eye")->GetComponent<Camera>()->SetFieldOfView(50); }},
-        {"the background changes", [] { Object("Eye")->GetComponent<Camera>()->SetClearColor({0.3f, 0, 0, 1}); }},
+        {"the background changes",
+         [] {
+             Object("Eye")->GetComponent<Camera>()->SetClearColor({0.3f, 0, 0, 1});
+         }},
         {"a prop is hidden", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(false); }},
         {"it is shown again", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(true); }},
         {"a mesh is swapped", [] { Object("Box")->GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Quad()); }},
         {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
         {"the render scale drops", [] { Quality::SetRenderScale(0.5f); }},
-        {"a stage loads", [this] {
-             Scenes::SetActive(LoadScene("- {name: Pillar, position: [0, 0, 3], scale: [1, 6, 1], components: "
-                                         "{MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [1, 1, 1]}]}}}",
-                                         "Other"));
+        {"a stage loads",
+         [this] {
+             Scenes::SetActive(
+                 LoadScene("- {name: Pillar, position: [0, 0, 3], scale: [1, 6, 1], components: "
+                           "{MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [1, 1, 1]}]}}}",
+                           "Other"));
          }},
-        {"a stage goes", [this] {
+        {"a stage goes",
+         [this] {
              Scenes::SetActive(m_stage);
              Scenes::UnloadAsync("Other");
              Step();

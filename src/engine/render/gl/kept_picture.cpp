@@ -1,8 +1,8 @@
 #include "engine/render/gl/kept_picture.h"
 
 #include <array>
-#include <limits>
 #include <functional>
+#include <limits>
 
 #include "engine/render/camera.h"
 
@@ -41,7 +41,8 @@ bool DependsOnOrder(const DrawList::Item& item) {
 PixelBox Project(const Bounds& bounds, const Matrix4& viewProjection, Size size, float margin) {
     std::array<Vector4, 8> corners{};
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        const Vector3 corner((index & 1) != 0 ? bounds.max.x : bounds.min.x, (index & 2) != 0 ? bounds.max.y : bounds.min.y,
+        const Vector3 corner((index & 1) != 0 ? bounds.max.x : bounds.min.x,
+                             (index & 2) != 0 ? bounds.max.y : bounds.min.y,
                              (index & 4) != 0 ? bounds.max.z : bounds.min.z);
         corners[index] = viewProjection * Vector4(corner, 1);
     }
@@ -128,8 +129,8 @@ PixelBox KeptPicture::BoxOf(const DrawList& list, const DrawList::Item& item, co
             return {Size(0), size};
         }
         const Surface& surface = mesh->material->Settings();
-        const float outline =
-            std::max(surface.outline * surface.outlineScale, 0.0f) * Painter::OUTLINE_HEIGHT_SHARE * static_cast<float>(size.y);
+        const float outline = std::max(surface.outline * surface.outlineScale, 0.0f) * Painter::OUTLINE_HEIGHT_SHARE *
+                              static_cast<float>(size.y);
         return Project(mesh->pose->worldBounds, viewProjection, size, outline + EDGE_PIXELS);
     }
     const auto& flat = std::get<DrawList::FlatDraw>(item.draw);
@@ -142,7 +143,7 @@ PixelBox KeptPicture::BoxOf(const DrawList& list, const DrawList::Item& item, co
 }
 
 KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
-                        const Color& background, const Target& picture) {
+                                        const Color& background, const Target& picture) {
     const Camera& camera = list.Viewer();
     const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background,
                        picture.View().size};
