@@ -172,7 +172,7 @@ void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewpo
     } else {
         const Gl::KeptPicture::Painted painted =
             kept.picture.Paint(m_painter, DrawList(camera), Environment::Current(), background, picture);
-        if (Quality::AntiAliasing() > 1 && size == output.size) {
+        if (Quality::AntiAliasing() > 1 && size == output.size && painted.anyKept) {
             SmoothOnlyWhatChanged(picture, painted, kept);
         } else {
             kept.smoothed.reset();

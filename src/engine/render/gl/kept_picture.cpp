@@ -152,6 +152,9 @@ KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, 
     std::vector<MeshKey> keys;
     std::unordered_set<std::size_t> thisFrame;
     bool ordered = true;
+    // While the view moves nothing is kept, which would cost a copy in every frame and save nothing.
+    const bool stillView = m_lastView == view;
+    m_lastView = view;
     for (std::size_t index = 0; index < items.size() && !items[index].order.blended; ++index) {
         std::optional<MeshKey> key = KeyOf(items[index]);
         if (!key) {
@@ -160,7 +163,7 @@ KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, 
         }
         const std::size_t hash = Hash(*key);
         thisFrame.insert(hash);
-        if (ordered && m_lastFrame.contains(hash)) {
+        if (ordered && stillView && m_lastFrame.contains(hash)) {
             kept[index] = true;
             keys.push_back(std::move(*key));
         }
@@ -175,7 +178,7 @@ KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, 
         painter.Paint(list, atmosphere);
         return {};
     }
-    Painted painted{.keptAsBefore = m_target && m_view == view && m_kept == keys};
+    Painted painted{.anyKept = true, .keptAsBefore = m_target && m_view == view && m_kept == keys};
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!kept[index]) {
             painted.live.push_back(BoxOf(list, items[index], view.viewProjection, view.size));

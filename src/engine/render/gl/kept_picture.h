@@ -16,13 +16,15 @@ namespace Engine::Gl {
 /// A camera's picture of the solid meshes that stood still since the frame before, drawn once and reused for as long
 /// as they and the view stay exactly the same. Each frame starts from a copy of it and draws the rest over it.
 ///
-/// A mesh is kept when it has no bones, is opaque, takes the depth test, and shows no texture that a camera draws
-/// into. Kept meshes come before the others: for those that write and test depth the order changes nothing but where
-/// two of them are exactly as far, and no kept mesh follows one whose look depends on what was drawn before it.
+/// A mesh is kept when neither it nor the view has changed since the frame before, and it has no bones, is opaque,
+/// takes the depth test and shows no texture that a camera draws into. Kept meshes come before the others: for those
+/// that write and test depth the order changes nothing but where two of them are exactly as far, and no kept mesh
+/// follows one whose look depends on what was drawn before it.
 class KeptPicture {
 public:
     struct Painted {
-        /// Whether the kept part is that of the frame before, seen the same way.
+        /// Whether anything was kept, and whether that is what was kept in the frame before.
+        bool anyKept = false;
         bool keptAsBefore = false;
         /// Around each thing drawn over the kept part, its outline included.
         std::vector<PixelBox> live;
@@ -69,6 +71,7 @@ private:
     std::vector<MeshKey> m_kept;
     /// Of every mesh that could be kept in the frame before, to tell what stood still.
     std::unordered_set<std::size_t> m_lastFrame;
+    std::optional<ViewKey> m_lastView;
 };
 
 } // namespace Engine::Gl
