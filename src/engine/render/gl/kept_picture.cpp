@@ -107,15 +107,15 @@ std::optional<KeptPicture::MeshKey> KeptPicture::KeyOf(const DrawList::Item& ite
 
 std::size_t KeptPicture::Hash(const MeshKey& key) {
     std::size_t hash = 14695981039346656037U;
-    Mix(hash, key.mesh.lock().get());
-    Mix(hash, key.vertices.lock().get());
+    Mix(hash, std::hash<const void*>()(key.mesh.lock().get()));
+    Mix(hash, std::hash<const void*>()(key.vertices.lock().get()));
     Mix(hash, key.verticesRevision);
     Mix(hash, key.toWorld);
     Mix(hash, key.subMesh);
     Mix(hash, key.surface.color);
     Mix(hash, key.surface.alpha);
     Mix(hash, key.surface.outline);
-    Mix(hash, key.texture.lock().get());
+    Mix(hash, std::hash<const void*>()(key.texture.lock().get()));
     Mix(hash, key.textureRevision);
     return hash;
 }
