@@ -167,5 +167,17 @@ TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnAndSmoothedOverWhatIsKeptAsItW
     }
 }
 
+TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItReaches) {
+    // Off the middle of the view an outline spreads over more pixels than it does in the middle.
+    Screen::Resize(2 * SIDE, SIDE);
+    Quality::SetAntiAliasing(8);
+    Object("Ball")->SetLocalScale(Vector3(0.5f));
+    MaterialOf("Ball")->SetFloat("_Outline", 6);
+    for (int frame = 0; frame < 8; ++frame) {
+        Object("Ball")->SetPosition({7 + 0.3f * static_cast<float>(frame), 0, -2});
+        ExpectAsIfDrawnAfresh("frame " + std::to_string(frame));
+    }
+}
+
 } // namespace
 } // namespace Engine

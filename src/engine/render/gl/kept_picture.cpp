@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/render/camera.h"
 
@@ -37,8 +39,9 @@ bool DependsOnOrder(const DrawList::Item& item) {
     return surface.blend != Blend::Opaque || !surface.depthTest;
 }
 
-/// Around what the box covers on the screen, clipped by the near plane but not by the far one, in pixels.
-PixelBox Project(const Bounds& bounds, const Matrix4& viewProjection, Size size, float margin) {
+/// The least and most pixel that the box covers on the screen, clipped by the near plane but not by the far one, and
+/// not by the screen's sides either; none where it is all behind the eye.
+std::optional<std::pair<Vector2, Vector2>> Extent(const Bounds& bounds, const Matrix4& viewProjection, Size size) {
     std::array<Vector4, 8> corners{};
     for (std::size_t index = 0; index < corners.size(); ++index) {
         const Vector3 corner((index & 1) != 0 ? bounds.max.x : bounds.min.x,
@@ -68,10 +71,15 @@ PixelBox Project(const Bounds& bounds, const Matrix4& viewProjection, Size size,
         }
     }
     if (least.x > most.x) {
-        return {};
+        return std::nullopt;
     }
-    const Vector2 low = glm::clamp(glm::floor(least - margin), Vector2(0), Vector2(size));
-    const Vector2 high = glm::clamp(glm::ceil(most + margin), Vector2(0), Vector2(size));
+    return std::pair(least, most);
+}
+
+/// The pixels of the extent and as many more around it, kept inside the screen.
+PixelBox Around(const std::pair<Vector2, Vector2>& extent, Size size, float margin) {
+    const Vector2 low = glm::clamp(glm::floor(extent.first - margin), Vector2(0), Vector2(size));
+    const Vector2 high = glm::clamp(glm::ceil(extent.second + margin), Vector2(0), Vector2(size));
     return {Size(low), Size(high)};
 }
 
@@ -128,10 +136,21 @@ PixelBox KeptPicture::BoxOf(const DrawList& list, const DrawList::Item& item, co
         if (!mesh->pose->staysInBounds) {
             return {Size(0), size};
         }
+        const auto extent = Extent(mesh->pose->worldBounds, viewProjection, size);
+        if (!extent) {
+            return {};
+        }
         const Surface& surface = mesh->material->Settings();
         const float outline = std::max(surface.outline * surface.outlineScale, 0.0f) * Painter::OUTLINE_HEIGHT_SHARE *
                               static_cast<float>(size.y);
-        return Project(mesh->pose->worldBounds, viewProjection, size, outline + EDGE_PIXELS);
+        // The outline keeps its width in the middle of the view. Away from it the same swelling covers more pixels:
+        // at most 1 + x² + y² times as many, for the tangents x and y of its angles from the middle.
+        const Vector2 edgeTangents = list.Viewer().ViewSizeAt(1) / 2.0f;
+        const auto tangents = [&](const Vector2& pixel) {
+            return (pixel / Vector2(size) * 2.0f - 1.0f) * edgeTangents;
+        };
+        const Vector2 widest = glm::max(glm::abs(tangents(extent->first)), glm::abs(tangents(extent->second)));
+        return Around(*extent, size, outline * (1 + glm::dot(widest, widest)) + EDGE_PIXELS);
     }
     const auto& flat = std::get<DrawList::FlatDraw>(item.draw);
     std::optional<Bounds> bounds;
@@ -139,7 +158,8 @@ PixelBox KeptPicture::BoxOf(const DrawList& list, const DrawList::Item& item, co
         const Vector3& position = list.FlatVertices()[index].position;
         bounds = Union(bounds, Bounds{position, position});
     }
-    return bounds ? Project(*bounds, viewProjection, size, EDGE_PIXELS) : PixelBox{};
+    const auto extent = bounds ? Extent(*bounds, viewProjection, size) : std::nullopt;
+    return extent ? Around(*extent, size, EDGE_PIXELS) : PixelBox{};
 }
 
 KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
