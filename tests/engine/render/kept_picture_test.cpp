@@ -1,11 +1,14 @@
 // The picture of what stands still is drawn once and kept. Each case changes something that it holds, and the frames
 // after the change must be those of a renderer that has kept nothing, to the byte.
 
+#include "engine/render/gl/kept_picture.h"
+
 #include <functional>
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "support/picture_test.h"
@@ -177,6 +180,21 @@ TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItR
         Object("Ball")->SetPosition({7 + 0.3f * static_cast<float>(frame), 0, -2});
         ExpectAsIfDrawnAfresh("frame " + std::to_string(frame));
     }
+}
+
+TEST_F(KeptPictureTest, TheTexturesOfWhatIsKeptStayOnTheGpuForAsLongAsItIsKept) {
+    // Were they dropped as unseen, the next picture drawn anew would decode them all again at once.
+    Gl::Resources resources;
+    Gl::Painter painter(resources);
+    Gl::KeptPicture kept;
+    const Gl::Target picture{Gl::Size(SIDE)};
+    const Camera& eye = *Object("Eye")->GetComponent<Camera>();
+    for (int second = 0; second < 2 * Gl::Resources::UNSEEN_SECONDS; ++second) {
+        kept.Paint(painter, DrawList(eye), Environment::Current(), Colors::BLACK, picture);
+        StepSeconds(1);
+        resources.Sweep();
+    }
+    EXPECT_EQ(resources.TextureCopies(), 1);
 }
 
 } // namespace

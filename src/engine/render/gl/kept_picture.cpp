@@ -210,6 +210,8 @@ KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, 
         painter.Paint(list, atmosphere, kept, true);
         m_view = view;
         m_kept = std::move(keys);
+    } else {
+        painter.MarkSeen(list, kept);
     }
     CopyWhole(m_target->View(), picture.View());
     picture.View().Bind();

@@ -104,6 +104,16 @@ void Painter::Paint(const DrawList& list, const Atmosphere& atmosphere, const st
     }
 }
 
+void Painter::MarkSeen(const DrawList& list, const std::vector<bool>& choice) {
+    const std::span<const DrawList::Item> items = list.Items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const auto* mesh = std::get_if<DrawList::MeshDraw>(&items[index].draw);
+        if (choice[index] && mesh && mesh->material->Settings().mainTexture) {
+            m_resources.MarkSeen(mesh->material->Settings().mainTexture);
+        }
+    }
+}
+
 void Painter::SendFlatGeometry(const DrawList& list) {
     glBindVertexArray(m_flatLayout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, m_flatVertices.Name());

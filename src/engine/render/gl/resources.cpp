@@ -89,6 +89,12 @@ void Resources::Bind(const std::shared_ptr<const Texture>& texture) {
     }
 }
 
+void Resources::MarkSeen(const std::shared_ptr<const Texture>& texture) {
+    if (const auto copy = m_textures.find(texture); copy != m_textures.end()) {
+        copy->second.lastBound = Time::UnscaledNow();
+    }
+}
+
 void Resources::BindVertices(const std::shared_ptr<const MeshVertices>& vertices) {
     auto& copy = m_vertices[vertices];
     glBindBuffer(GL_ARRAY_BUFFER, copy.object.Name());

@@ -26,6 +26,9 @@ public:
     void BindVertices(const std::shared_ptr<const MeshVertices>& vertices);
     void BindIndices(const std::shared_ptr<const Mesh>& mesh);
 
+    /// Counts a texture as seen now, as binding it does, when what shows it is drawn from a picture that was kept.
+    void MarkSeen(const std::shared_ptr<const Texture>& texture);
+
     /// Makes a picture that a camera drew the texture's content.
     void CopyInto(const std::shared_ptr<const Texture>& texture, const Viewport& picture);
 
