@@ -155,6 +155,8 @@ TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnAndSmoothedOverWhatIsKeptAsItW
   rotation: [0, 80, 0]
   scale: [4, 3, 1]
   components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [1, 1, 0], cull: None}]}}
+- {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
 )",
               "Near");
     MaterialOf("Ball")->SetFloat("_Outline", 3);
@@ -165,6 +167,9 @@ TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnAndSmoothedOverWhatIsKeptAsItW
             Object("Ball")->SetPosition({-2.5f + 0.7f * step, 0, 0});
             Object("Box")->SetLocalEulerAngles({0, 10 * step, 0});
             Object("Wall")->SetPosition({-3.5f + 0.3f * step, 1, -9.5f});
+            // Two sprites of one texture are drawn as one thing of two figures, far apart.
+            Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});
+            Object("Right")->SetPosition({4 - 0.4f * step, -3 + 0.2f * step, -2});
             ExpectAsIfDrawnAfresh("smoothed " + std::to_string(antiAliasing) + ", frame " + std::to_string(frame));
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/kept_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -83,6 +84,31 @@ PixelBox Around(const std::pair<Vector2, Vector2>& extent, Size size, float marg
     return {Size(low), Size(high)};
 }
 
+/// Around each figure of the triangles, a figure being a run of them each of which shares a corner with the one before
+/// it: a quad, a glyph, a particle. Those whose corners lie nowhere are left out, as they draw nothing.
+template <class PositionOf>
+std::vector<Bounds> Figures(std::span<const std::uint32_t> indices, PositionOf positionOf) {
+    std::vector<Bounds> figures;
+    std::span<const std::uint32_t> before;
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const std::span<const std::uint32_t> triangle = indices.subspan(first, 3);
+        const bool joined = std::ranges::any_of(
+            triangle, [&](std::uint32_t corner) { return std::ranges::find(before, corner) != before.end(); });
+        std::optional<Bounds> bounds;
+        for (const std::uint32_t corner : triangle) {
+            const Vector3 position = positionOf(corner);
+            bounds = Union(bounds, Bounds{position, position});
+        }
+        if (joined) {
+            figures.back() = Union(figures.back(), *bounds);
+        } else {
+            figures.push_back(*bounds);
+        }
+        before = triangle;
+    }
+    return figures;
+}
+
 } // namespace
 
 bool KeptPicture::MeshKey::operator==(const MeshKey& other) const {
@@ -128,38 +154,47 @@ std::size_t KeptPicture::Hash(const MeshKey& key) {
     return hash;
 }
 
-PixelBox KeptPicture::BoxOf(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection,
-                            Size size) {
+void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size,
+                           std::vector<PixelBox>& boxes) {
     // Rasterising may cover a pixel beside the exact outline.
     constexpr float EDGE_PIXELS = 1;
+    std::vector<Bounds> figures;
+    float outline = 0;
     if (const auto* mesh = std::get_if<DrawList::MeshDraw>(&item.draw)) {
         if (!mesh->pose->staysInBounds) {
-            return {Size(0), size};
-        }
-        const auto extent = Extent(mesh->pose->worldBounds, viewProjection, size);
-        if (!extent) {
-            return {};
+            boxes.push_back({Size(0), size});
+            return;
         }
         const Surface& surface = mesh->material->Settings();
-        const float outline = std::max(surface.outline * surface.outlineScale, 0.0f) * Painter::OUTLINE_HEIGHT_SHARE *
-                              static_cast<float>(size.y);
-        // The outline keeps its width in the middle of the view. Away from it the same swelling covers more pixels:
-        // at most 1 + x² + y² times as many, for the tangents x and y of its angles from the middle.
-        const Vector2 edgeTangents = list.Viewer().ViewSizeAt(1) / 2.0f;
-        const auto tangents = [&](const Vector2& pixel) {
-            return (pixel / Vector2(size) * 2.0f - 1.0f) * edgeTangents;
-        };
-        const Vector2 widest = glm::max(glm::abs(tangents(extent->first)), glm::abs(tangents(extent->second)));
-        return Around(*extent, size, outline * (1 + glm::dot(widest, widest)) + EDGE_PIXELS);
+        outline = std::max(surface.outline * surface.outlineScale, 0.0f) * Painter::OUTLINE_HEIGHT_SHARE *
+                  static_cast<float>(size.y);
+        const std::span<const std::uint32_t> indices = mesh->pose->mesh->Indices();
+        const SubMesh& part = mesh->subMesh;
+        if (mesh->pose->bones.empty() && part.indexCount <= MOST_FIGURE_INDICES &&
+            std::size_t{part.firstIndex} + part.indexCount <= indices.size()) {
+            const std::vector<MeshVertex>& vertices = mesh->pose->vertices->items;
+            const Matrix4& toWorld = mesh->pose->toWorld;
+            figures = Figures(indices.subspan(part.firstIndex, part.indexCount), [&](std::uint32_t index) {
+                return Vector3(toWorld * Vector4(vertices[index].position, 1));
+            });
+        } else {
+            figures.push_back(mesh->pose->worldBounds);
+        }
+    } else {
+        const auto& flat = std::get<DrawList::FlatDraw>(item.draw);
+        figures = Figures(list.FlatIndices().subspan(flat.firstIndex, flat.indexCount),
+                          [&](std::uint32_t index) { return list.FlatVertices()[index].position; });
     }
-    const auto& flat = std::get<DrawList::FlatDraw>(item.draw);
-    std::optional<Bounds> bounds;
-    for (const std::uint32_t index : list.FlatIndices().subspan(flat.firstIndex, flat.indexCount)) {
-        const Vector3& position = list.FlatVertices()[index].position;
-        bounds = Union(bounds, Bounds{position, position});
+    // The outline keeps its width in the middle of the view. Away from it the same swelling covers more pixels: at
+    // most 1 + x² + y² times as many, for the tangents x and y of its angles from the middle.
+    const Vector2 edgeTangents = list.Viewer().ViewSizeAt(1) / 2.0f;
+    const auto tangents = [&](const Vector2& pixel) { return (pixel / Vector2(size) * 2.0f - 1.0f) * edgeTangents; };
+    for (const Bounds& figure : figures) {
+        if (const auto extent = Extent(figure, viewProjection, size)) {
+            const Vector2 widest = glm::max(glm::abs(tangents(extent->first)), glm::abs(tangents(extent->second)));
+            boxes.push_back(Around(*extent, size, outline * (1 + glm::dot(widest, widest)) + EDGE_PIXELS));
+        }
     }
-    const auto extent = bounds ? Extent(*bounds, viewProjection, size) : std::nullopt;
-    return extent ? Around(*extent, size, EDGE_PIXELS) : PixelBox{};
 }
 
 KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
@@ -201,7 +236,7 @@ KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, 
     Painted painted{.anyKept = true, .keptAsBefore = m_target && m_view == view && m_kept == keys};
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!kept[index]) {
-            painted.live.push_back(BoxOf(list, items[index], view.viewProjection, view.size));
+            AddBoxes(list, items[index], view.viewProjection, view.size, painted.live);
         }
     }
     if (!painted.keptAsBefore) {

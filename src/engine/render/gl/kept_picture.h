@@ -26,7 +26,7 @@ public:
         /// Whether anything was kept, and whether that is what was kept in the frame before.
         bool anyKept = false;
         bool keptAsBefore = false;
-        /// Around each thing drawn over the kept part, its outline included.
+        /// Around each figure drawn over the kept part, its outline included.
         std::vector<PixelBox> live;
     };
 
@@ -62,8 +62,12 @@ private:
     };
 
     static std::optional<MeshKey> KeyOf(const DrawList::Item& item);
-    /// Where the item can draw; the whole picture when that cannot be told.
-    static PixelBox BoxOf(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size);
+    /// Beyond this many indices a mesh is taken as one figure, its bounds.
+    static constexpr std::uint32_t MOST_FIGURE_INDICES = 1536;
+
+    /// Around each figure of the item, where it can draw; the whole picture when that cannot be told.
+    static void AddBoxes(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size,
+                         std::vector<PixelBox>& boxes);
     static std::size_t Hash(const MeshKey& key);
 
     std::optional<Target> m_target;
