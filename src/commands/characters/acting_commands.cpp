@@ -53,12 +53,17 @@ CommandCharaFacial::CommandCharaFacial() {
     IsFade = false;
 }
 
-CommandCharaFacial::CommandCharaFacial(const CommandRow& row) : Command(row) {
-    IsFade = row.Flag(2);
-    // Up to that version the flag said "skip", and a row without it played. A negative version is no such table.
-    const bool storesSkip = row.Version() >= 0 && !row.IsAfter(SequenceVersions::_VERSION_FACIAL_SKIP_REVERSE);
-    IsPlayAnimation = row.Flag(3, false) != storesSkip;
+namespace {
+
+/// Up to that version the play flag said "skip", and a row without it played. A negative version is no such table.
+bool StoresFacialSkip(const CommandRow& row) {
+    return row.Version() >= 0 && !row.IsAfter(SequenceVersions::_VERSION_FACIAL_SKIP_REVERSE);
 }
+
+} // namespace
+
+CommandCharaFacial::CommandCharaFacial(const CommandRow& row)
+    : Command{row.As<CharaID>(0), row.Int(1), row.Flag(2), row.Flag(3, false) != StoresFacialSkip(row)} {}
 
 void CommandCharaFacial::SetCharaSafetyFlag(AdvChara& chara) const {
     chara.HasInitialFacial = true;

@@ -24,6 +24,10 @@ public:
     bool IsPlayAnimation = true;
 
 protected:
+    /// For a row type that reads the same cells with its own meanings.
+    CommandCharaMotion(CharaID chara, int motion, bool isFade, bool isPlayAnimation)
+        : Command(chara), Motion(motion), IsFade(isFade), IsPlayAnimation(isPlayAnimation) {}
+
     void PlayOn(AdvChara& chara, TimelinePlayer& player) override;
     /// Keeps the first fade from putting a default in place of this choice.
     virtual void SetCharaSafetyFlag(AdvChara& chara) const;

@@ -12,7 +12,9 @@ ENGINE_ENUM(SequenceVersions, _VERSION_SKIP_REVERSE, _VERSION_FACIAL_SKIP_REVERS
 /// A row as a command's constructor reads it: its values, and where in its table it stands.
 ///
 /// A value that is asked for without a default is required. If the row is too short the read throws
-/// `std::out_of_range`, naming the file and line, and the scenario does not load.
+/// `std::out_of_range`, naming the file and line, and the scenario does not load. A row type that hands its values to a
+/// base's constructor reads them inside braces, `Command{row.Int(1), row.Flag(2)}`, so that they are read, and the
+/// first missing one is reported, in the order written.
 class CommandRow {
 public:
     /// `file` is the table's, for messages.
