@@ -43,9 +43,7 @@ void BaseCommandPlacement::Dip(const AdvChara& chara, std::function<void()> chan
 }
 
 CommandCharaPosition::CommandCharaPosition(const CommandRow& row)
-    : Command(row), Position(row.Vector(0)), IsReletiveToPlayer(row.Flag(1)), IsLockY(row.Flag(3, true)) {
-    IsFade = row.AsksToFade(row.Flag(2));
-}
+    : CommandCharaPosition{row.As<CharaID>(0), row.Vector(0), row.Flag(1), row.Flag(3, true), row.AsksToFade(row.Flag(2))} {}
 
 void CommandCharaPosition::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
     if (ShouldDip(chara) && glm::distance(chara.Transform()->Position(), Position) >= SAME_PLACE_DISTANCE) {
@@ -76,9 +74,9 @@ void CommandCharaPosition::Save(SequenceData::Param& data) const {
     RowWriter(data).Ints(Chara, IsReletiveToPlayer, IsFade, IsLockY).Floats(Position);
 }
 
-CommandCharaPositionReletive::CommandCharaPositionReletive(const CommandRow& row) : Command(row) {
-    IsFade = row.Flag(2);
-}
+// The same cells, but its fade flag is taken as stored.
+CommandCharaPositionReletive::CommandCharaPositionReletive(const CommandRow& row)
+    : Command{row.As<CharaID>(0), row.Vector(0), row.Flag(1), row.Flag(3, true), row.Flag(2)} {}
 
 void CommandCharaPositionReletive::SetNextPosition(AdvChara& chara) const {
     chara.NextPosition = Placement::MovedPoint(*chara.Transform(), Position);
@@ -89,9 +87,7 @@ void CommandCharaPositionReletive::SetCharaPosition(AdvChara& chara) const {
 }
 
 CommandCharaRotation::CommandCharaRotation(const CommandRow& row)
-    : Command(row), Rotation(row.Vector(0)), IsReletiveToPlayer(row.Flag(1)) {
-    IsFade = row.AsksToFade(row.Flag(2, false));
-}
+    : CommandCharaRotation{row.As<CharaID>(0), row.Vector(0), row.Flag(1), row.AsksToFade(row.Flag(2, false))} {}
 
 void CommandCharaRotation::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
     if (ShouldDip(chara)) {
@@ -114,9 +110,9 @@ void CommandCharaRotation::Save(SequenceData::Param& data) const {
     RowWriter(data).Ints(Chara, IsReletiveToPlayer, IsFade).Floats(Rotation);
 }
 
-CommandCharaRotationReletive::CommandCharaRotationReletive(const CommandRow& row) : Command(row) {
-    IsFade = row.AsksToFade(row.Flag(2));
-}
+// The same cells, but its fade flag is required.
+CommandCharaRotationReletive::CommandCharaRotationReletive(const CommandRow& row)
+    : Command{row.As<CharaID>(0), row.Vector(0), row.Flag(1), row.AsksToFade(row.Flag(2))} {}
 
 void CommandCharaRotationReletive::SetCharaRotation(AdvChara& chara) const {
     Placement::Rotate(*chara.Transform(), Anchor(), Placement::RotationType::Self, Rotation);

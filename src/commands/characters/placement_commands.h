@@ -14,6 +14,8 @@ public:
     bool IsFade = true;
 
 protected:
+    BaseCommandPlacement(CharaID chara, bool isFade) : BaseCommandOnChara(chara), IsFade(isFade) {}
+
     bool ShouldDip(const AdvChara& chara) const;
     /// The command lives on until `change` has run or been dropped.
     void Dip(const AdvChara& chara, std::function<void()> change, std::optional<float> startAlpha = {});
@@ -32,6 +34,10 @@ public:
     bool IsLockY = true;
 
 protected:
+    /// In the order that the row types read them.
+    CommandCharaPosition(CharaID chara, const Vector3& position, bool isReletiveToPlayer, bool isLockY, bool isFade)
+        : Command(chara, isFade), Position(position), IsReletiveToPlayer(isReletiveToPlayer), IsLockY(isLockY) {}
+
     void PlayOn(AdvChara& chara, TimelinePlayer& player) override;
     virtual void SetNextPosition(AdvChara& chara) const;
     virtual void SetCharaPosition(AdvChara& chara) const;
@@ -64,6 +70,10 @@ public:
     bool IsReletiveToPlayer = true;
 
 protected:
+    /// In the order that the row types read them.
+    CommandCharaRotation(CharaID chara, const Vector3& rotation, bool isReletiveToPlayer, bool isFade)
+        : Command(chara, isFade), Rotation(rotation), IsReletiveToPlayer(isReletiveToPlayer) {}
+
     void PlayOn(AdvChara& chara, TimelinePlayer& player) override;
     virtual void SetCharaRotation(AdvChara& chara) const;
 };
