@@ -19,8 +19,12 @@ HALVERN_COMMAND(CommandFadeIn);
 HALVERN_COMMAND(CommandFadeWithoutText);
 HALVERN_COMMAND(CommandFadeWithoutTextEnd);
 
-BaseCommandFade::BaseCommandFade(const CommandRow& row)
-    : StartColour(row.Colour(Fade::START_R)), EndColour(row.Colour(Fade::END_R)), Duration(row.Float(Fade::DURATION)) {}
+CommandFadeIn::CommandFadeIn(const CommandRow& row)
+    : Command{row.Colour(Fade::START_R), row.Colour(Fade::END_R), row.Float(Fade::DURATION)},
+      IsDeactivateOnEnd(row.Flag(0, false)) {}
+
+CommandFadeWithoutText::CommandFadeWithoutText(const CommandRow& row)
+    : Command{row.Colour(Fade::START_R), row.Colour(Fade::END_R), row.Float(Fade::DURATION)} {}
 
 void BaseCommandFade::Save(SequenceData::Param& data) const {
     RowWriter(data).Floats(StartColour, EndColour, Duration);

@@ -8,7 +8,8 @@ namespace Halvern {
 class BaseCommandFade : public ISequenceCommand {
 public:
     explicit BaseCommandFade(float duration) : Duration(duration) {}
-    explicit BaseCommandFade(const CommandRow& row);
+    BaseCommandFade(const Color& startColour, const Color& endColour, float duration)
+        : StartColour(startColour), EndColour(endColour), Duration(duration) {}
 
     void Save(SequenceData::Param& data) const override;
 
@@ -22,7 +23,7 @@ public:
 class CommandFadeIn : public Command<CommandFadeIn, CommandTypes::FadeIn, BaseCommandFade> {
 public:
     CommandFadeIn() : Command(0.6f) {}
-    explicit CommandFadeIn(const CommandRow& row) : Command(row), IsDeactivateOnEnd(row.Flag(0, false)) {}
+    explicit CommandFadeIn(const CommandRow& row);
 
     bool PlayCommand(TimelinePlayer& player) override;
     std::string CreateDescriptionText() const override;
@@ -35,7 +36,7 @@ public:
 class CommandFadeWithoutText : public Command<CommandFadeWithoutText, CommandTypes::FadeWithoutText, BaseCommandFade> {
 public:
     CommandFadeWithoutText() : Command(0.2f) {}
-    explicit CommandFadeWithoutText(const CommandRow& row) : Command(row) {}
+    explicit CommandFadeWithoutText(const CommandRow& row);
 
     bool PlayCommand(TimelinePlayer& player) override;
     bool UpdateCommand(TimelinePlayer& player, float timeDelta) override;
