@@ -30,7 +30,7 @@ public:
 class BaseCommandEnvironmentProps : public ISequenceCommand {
 public:
     BaseCommandEnvironmentProps() = default;
-    explicit BaseCommandEnvironmentProps(const CommandRow& row) : Index(row.Int(0)) {}
+    explicit BaseCommandEnvironmentProps(int index) : Index(index) {}
 
     bool IsDeprecated() const override { return true; }
 
@@ -42,7 +42,7 @@ class CommandEnvironmentPropsPosition
                      BaseCommandEnvironmentProps> {
 public:
     CommandEnvironmentPropsPosition() = default;
-    explicit CommandEnvironmentPropsPosition(const CommandRow& row) : Command(row), Position(row.Vector(0)) {}
+    explicit CommandEnvironmentPropsPosition(const CommandRow& row) : Command(row.Int(0)), Position(row.Vector(0)) {}
 
     std::string CreateDescriptionText() const override;
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(Index).Floats(Position); }
@@ -55,7 +55,7 @@ class CommandEnvironmentPropsRotation
                      BaseCommandEnvironmentProps> {
 public:
     CommandEnvironmentPropsRotation() = default;
-    explicit CommandEnvironmentPropsRotation(const CommandRow& row) : Command(row), Rotation(row.Vector(0)) {}
+    explicit CommandEnvironmentPropsRotation(const CommandRow& row) : Command(row.Int(0)), Rotation(row.Vector(0)) {}
 
     std::string CreateDescriptionText() const override;
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(Index).Floats(Rotation); }
@@ -67,7 +67,7 @@ class CommandEnvironmentPropsOn
     : public Command<CommandEnvironmentPropsOn, CommandTypes::EnvironmentPropsOn, BaseCommandEnvironmentProps> {
 public:
     CommandEnvironmentPropsOn() = default;
-    explicit CommandEnvironmentPropsOn(const CommandRow& row) : Command(row), IsActive(row.Flag(1)) {}
+    explicit CommandEnvironmentPropsOn(const CommandRow& row) : Command(row.Int(0)), IsActive(row.Flag(1)) {}
 
     std::string CreateDescriptionText() const override { return Format("背景Props表示: ID = {0}", Index); }
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(Index, IsActive); }
