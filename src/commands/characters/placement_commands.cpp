@@ -43,7 +43,8 @@ void BaseCommandPlacement::Dip(const AdvChara& chara, std::function<void()> chan
 }
 
 CommandCharaPosition::CommandCharaPosition(const CommandRow& row)
-    : CommandCharaPosition{row.As<CharaID>(0), row.Vector(0), row.Flag(1), row.Flag(3, true), row.AsksToFade(row.Flag(2))} {}
+    : CommandCharaPosition{row.As<CharaID>(0), row.Vector(0), row.Flag(1), row.Flag(3, true),
+                           row.AsksToFade(row.Flag(2))} {}
 
 void CommandCharaPosition::PlayOn(AdvChara& chara, TimelinePlayer& /*player*/) {
     if (ShouldDip(chara) && glm::distance(chara.Transform()->Position(), Position) >= SAME_PLACE_DISTANCE) {
