@@ -30,6 +30,12 @@ bool HasBit(int flags, int bit) {
     return (flags >> bit & 1) != 0;
 }
 
+/// Only a dynamic prop has actions, whatever kind the row names; a row must still name one.
+PropDefines::PropType ActionPropType(const CommandRow& row) {
+    static_cast<void>(row.Int(0));
+    return PropDefines::PropType::Dynamic;
+}
+
 } // namespace
 
 bool BaseCommandSceneProp::PlayCommand(TimelinePlayer& player) {
@@ -54,7 +60,7 @@ BaseProp& BaseCommandSceneProp::RequireProp(const TimelinePlayer& player, PropDe
 }
 
 CommandSceneProp::CommandSceneProp(const CommandRow& row)
-    : Command(row),
+    : Command{row.As<PropDefines::PropType>(0), row.Int(1)},
       Visible(HasBit(row.Int(2), 0)),
       IsOverrideTransform(HasBit(row.Int(2), 1)),
       IsAttachTo(HasBit(row.Int(2), 2)),
@@ -216,9 +222,8 @@ AdvChara& CommandSceneProp::RequireChara() const {
     return *chara;
 }
 
-CommandScenePropAction::CommandScenePropAction(const CommandRow& row) : Command(row), ActionIndex(row.Int(2)) {
-    PropType = PropDefines::PropType::Dynamic;
-}
+CommandScenePropAction::CommandScenePropAction(const CommandRow& row)
+    : Command{ActionPropType(row), row.Int(1)}, ActionIndex(row.Int(2)) {}
 
 void CommandScenePropAction::Save(SequenceData::Param& data) const {
     BaseCommandSceneProp::Save(data);
@@ -231,7 +236,7 @@ bool CommandScenePropAction::PlayCommandWithProp(TimelinePlayer& /*player*/, Bas
 }
 
 CommandScenePropOutline::CommandScenePropOutline(const CommandRow& row)
-    : Command(row),
+    : Command{row.As<PropDefines::PropType>(0), row.Int(1)},
       FadeMode(row.As(3, FadeModes::None)),
       FadeDuration(row.Float(0, 0.0f)),
       OutlineSize(row.Float(1, 0.0f)),

@@ -12,8 +12,7 @@ class BaseProp;
 class BaseCommandSceneProp : public ISequenceCommand {
 public:
     explicit BaseCommandSceneProp(PropDefines::PropType type) : PropType(type) {}
-    explicit BaseCommandSceneProp(const CommandRow& row)
-        : PropType(row.As<PropDefines::PropType>(0)), PropIndex(row.Int(1)) {}
+    BaseCommandSceneProp(PropDefines::PropType type, int index) : PropType(type), PropIndex(index) {}
 
     bool PlayCommand(TimelinePlayer& player) final;
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(PropType, PropIndex); }
