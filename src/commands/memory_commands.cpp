@@ -40,7 +40,10 @@ bool CommandMemoryModeEnd::PlayCommand(TimelinePlayer& player) {
 }
 
 CommandMemoryCharaTransform::CommandMemoryCharaTransform(const CommandRow& row)
-    : Command(row), IsFade(row.Flag(1) && row.HasPassedFirstFade()), IsMove(row.Flag(2)), IsRotate(row.Flag(3)) {
+    : Command(row.As<CharaID>(0)),
+      IsFade(row.Flag(1) && row.HasPassedFirstFade()),
+      IsMove(row.Flag(2)),
+      IsRotate(row.Flag(3)) {
     constexpr int MOVE_FLOAT_COUNT = 5;
     if (IsMove) {
         Angle = row.Float(0);

@@ -61,7 +61,9 @@ private:
 class CommandMemoryEmotion : public Command<CommandMemoryEmotion, CommandTypes::MemoryEmotion, CommandEmotion> {
 public:
     CommandMemoryEmotion() = default;
-    explicit CommandMemoryEmotion(const CommandRow& row) : Command(row) { Offset = row.Vector(0); }
+    /// Its offset is required.
+    explicit CommandMemoryEmotion(const CommandRow& row)
+        : Command{row.As<CharaID>(0), row.As<EmotionImage::Types>(1), row.Vector(0)} {}
 
 protected:
     void Generate(TimelinePlayer& player) const override;

@@ -129,7 +129,7 @@ public:
 class CommandCharaChange : public Command<CommandCharaChange, CommandTypes::CharaChange, ICharaCommand> {
 public:
     CommandCharaChange() = default;
-    explicit CommandCharaChange(const CommandRow& row) : Command(row), NextScenarioID(row.Int(1)) {}
+    explicit CommandCharaChange(const CommandRow& row) : Command(row.As<CharaID>(0)), NextScenarioID(row.Int(1)) {}
 
     bool PlayInHardSkip() const override { return true; }
     bool PlayCommand(TimelinePlayer& player) override;

@@ -18,10 +18,8 @@ HALVERN_COMMAND(CommandEmotion);
 HALVERN_COMMAND(CommandNoAnimationLimit);
 
 CommandCharaMotion::CommandCharaMotion(const CommandRow& row)
-    : Command(row),
-      Motion(row.Int(1)),
-      IsFade(row.AsksToFade(row.Flag(2))),
-      IsPlayAnimation(row.AsksToPlay(row.Flag(3, false))) {}
+    : CommandCharaMotion{row.As<CharaID>(0), row.Int(1), row.AsksToFade(row.Flag(2)),
+                         row.AsksToPlay(row.Flag(3, false))} {}
 
 void CommandCharaMotion::PlayOn(AdvChara& chara, TimelinePlayer& player) {
     if (!player.HasPlayedFirstFade() && IsPlayAnimation && !AdvCharaAnimation::IsFacialAnimation(Motion)) {
@@ -69,7 +67,7 @@ void CommandCharaFacial::SetCharaSafetyFlag(AdvChara& chara) const {
     chara.HasInitialFacial = true;
 }
 
-CommandCharaLookAt::CommandCharaLookAt(const CommandRow& row) : Command(row) {
+CommandCharaLookAt::CommandCharaLookAt(const CommandRow& row) : Command(row.As<CharaID>(0)) {
     using namespace CommandParameters;
     IsPlayAnimation = row.IntCount() > LOOKAT_SKIP_ANIM && row.AsksToPlay(row.Flag(LOOKAT_SKIP_ANIM));
     Source = row.As(LOOKAT_SOURCE, SourceType::Chara);
@@ -144,9 +142,8 @@ Ref<GameObject> CommandCharaLookAt::FindPropAnchor(const TimelinePlayer& player)
 }
 
 CommandEmotion::CommandEmotion(const CommandRow& row)
-    : Command(row),
-      Emotion(row.As<EmotionImage::Types>(1)),
-      Offset(row.FloatCount() > 0 ? row.Vector(0) : Vector3(0.0f)) {}
+    : CommandEmotion{row.As<CharaID>(0), row.As<EmotionImage::Types>(1),
+                     row.FloatCount() > 0 ? row.Vector(0) : Vector3(0.0f)} {}
 
 bool CommandEmotion::PlayCommand(TimelinePlayer& player) {
     if (Emotion < EmotionImage::Types{} || Emotion >= EmotionImage::Types::Count) {

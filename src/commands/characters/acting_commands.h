@@ -93,6 +93,10 @@ public:
     Vector3 Offset{0.0f};
 
 protected:
+    /// For a row type that reads the same cells, with its own default.
+    CommandEmotion(CharaID chara, EmotionImage::Types emotion, const Vector3& offset)
+        : Command(chara), Emotion(emotion), Offset(offset) {}
+
     virtual void Generate(TimelinePlayer& player) const;
 };
 

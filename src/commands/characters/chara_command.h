@@ -12,7 +12,6 @@ class ICharaCommand : public ISequenceCommand {
 public:
     ICharaCommand() = default;
     explicit ICharaCommand(CharaID chara) : Chara(chara) {}
-    explicit ICharaCommand(const CommandRow& row) : Chara(row.As<CharaID>(0)) {}
 
     CharaID Chara = CharaID::BELCOTE;
     /// Stored with the rows that show and hide characters; it changes nothing in play.

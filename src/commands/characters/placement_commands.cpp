@@ -120,7 +120,7 @@ void CommandCharaRotationReletive::SetCharaRotation(AdvChara& chara) const {
 }
 
 CommandCharaCircularPosition::CommandCharaCircularPosition(const CommandRow& row)
-    : Command(row), Radius(row.Float(0)), Angle(row.Float(1)) {
+    : Command(row.As<CharaID>(0)), Radius(row.Float(0)), Angle(row.Float(1)) {
     IsFade = row.AsksToFade(row.Flag(1));
 }
 
@@ -139,7 +139,11 @@ std::string CommandCharaCircularPosition::CreateDescriptionText() const {
 }
 
 CommandCharaTransform::CommandCharaTransform(const CommandRow& row)
-    : Command(row), IsMove(row.Flag(1)), IsRotate(row.Flag(2)), IsMotion(row.Flag(3)), IsFacial(row.Flag(4)) {
+    : Command(row.As<CharaID>(0)),
+      IsMove(row.Flag(1)),
+      IsRotate(row.Flag(2)),
+      IsMotion(row.Flag(3)),
+      IsFacial(row.Flag(4)) {
     IsFade = row.Flag(5) && row.HasPassedFirstFade();
     if (IsMotion && !row.HasPassedFirstFade()) {
         WarnOfMotionBeforeFirstFade(Chara);

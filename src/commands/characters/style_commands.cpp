@@ -24,7 +24,7 @@ HALVERN_COMMAND(CommandCharaOutlineChange);
 HALVERN_COMMAND(CommandCharaStyleChange);
 HALVERN_COMMAND(CommandCharaTexture);
 
-CommandCharaAttachPlayer::CommandCharaAttachPlayer(const CommandRow& row) : Command(row) {
+CommandCharaAttachPlayer::CommandCharaAttachPlayer(const CommandRow& row) : Command(row.As<CharaID>(0)) {
     if (row.FloatCount() == 0) {
         return;
     }
@@ -57,7 +57,7 @@ void CommandCharaSetMirrorMode::PlayOn(AdvChara& chara, TimelinePlayer& /*player
 }
 
 CommandCharaOutlineChange::CommandCharaOutlineChange(const CommandRow& row)
-    : Command(row),
+    : Command(row.As<CharaID>(0)),
       NextColor(row.Colour(0)),
       Duration(row.Float(4)),
       Threshold(row.Float(5)),

@@ -29,7 +29,8 @@ protected:
 class CommandCharaDetachPlayer
     : public Command<CommandCharaDetachPlayer, CommandTypes::CharaDetachPlayer, BaseCommandOnChara> {
 public:
-    using Command::Command;
+    CommandCharaDetachPlayer() = default;
+    explicit CommandCharaDetachPlayer(const CommandRow& row) : Command(row.As<CharaID>(0)) {}
 
     std::string CreateDescriptionText() const override { return Format("{0} をプレイヤーからデタッチ", Chara); }
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(Chara); }
@@ -46,7 +47,9 @@ public:
 
     CommandCharaSetMirrorMode() = default;
     explicit CommandCharaSetMirrorMode(const CommandRow& row)
-        : Command(row), MirrorMode(row.As<MirrorModeTypes>(1)), isTrackingPlayerHead(row.Flag(2, false)) {}
+        : Command(row.As<CharaID>(0)),
+          MirrorMode(row.As<MirrorModeTypes>(1)),
+          isTrackingPlayerHead(row.Flag(2, false)) {}
 
     std::string ToString() const override { return Format("{0} : {1}", Type(), Chara); }
     std::string CreateDescriptionText() const override { return Format("{0} のミラー設定：{1}", Chara, MirrorMode); }
@@ -90,7 +93,7 @@ class CommandCharaStyleChange
     : public Command<CommandCharaStyleChange, CommandTypes::CharaStyleChange, BaseCommandOnChara> {
 public:
     CommandCharaStyleChange() = default;
-    explicit CommandCharaStyleChange(const CommandRow& row) : Command(row), IsChange(row.Flag(1)) {}
+    explicit CommandCharaStyleChange(const CommandRow& row) : Command(row.As<CharaID>(0)), IsChange(row.Flag(1)) {}
 
     std::string CreateDescriptionText() const override;
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(Chara, IsChange); }
@@ -105,7 +108,7 @@ class CommandCharaTexture : public Command<CommandCharaTexture, CommandTypes::Ch
 public:
     CommandCharaTexture() = default;
     explicit CommandCharaTexture(const CommandRow& row)
-        : Command(row), TextureType(row.As<AdvCharaTextureData::TextureType>(1)) {}
+        : Command(row.As<CharaID>(0)), TextureType(row.As<AdvCharaTextureData::TextureType>(1)) {}
 
     std::string CreateDescriptionText() const override { return Format("{0} のテクスチャ：{1}", Chara, TextureType); }
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(Chara, TextureType); }
