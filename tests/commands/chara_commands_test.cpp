@@ -1,6 +1,7 @@
 #include "commands/characters/acting_commands.h"
 #include "commands/characters/appearance_commands.h"
 #include "commands/characters/placement_commands.h"
+#include "commands/memory_commands.h"
 #include "ingame/stage/main_position.h"
 #include "scenario/engine/scenario_exceptions.h"
 #include "support/chara_test.h"
@@ -69,6 +70,15 @@ TEST(CharaRowsTest, FollowTheirTablesVersionAndTheFirstFade) {
     EXPECT_FALSE(Read<CommandCharaFacial>({300, 301, 0}, {}, -1).IsPlayAnimation);
     EXPECT_FALSE(Read<CommandCharaLookAt>({300, 100}, {}, 0).IsPlayAnimation);
     EXPECT_THROW(Read<CommandCharaTransform>({300, 1, 0, 0, 0, 0, 0}, {1, 2, 3}, 7), std::out_of_range);
+}
+
+TEST(CharaRowsTest, ReadTheCellsTheyShareWithARelatedRowInTheirOwnWay) {
+    EXPECT_TRUE(Read<CommandCharaFacial>({300, 301, 1}, {}, 7, false).IsFade);
+    EXPECT_FALSE(Read<CommandCharaMotion>({300, 101, 1}, {}, 7, false).IsFade);
+    EXPECT_FALSE(Read<CommandCharaRotation>({300, 0}, {0, 0, 0}, 7).IsFade);
+    EXPECT_THROW(Read<CommandCharaRotationReletive>({300, 0}, {0, 0, 0}, 7), std::out_of_range);
+    EXPECT_EQ(Read<CommandEmotion>({300, 8}, {}, 7).Offset, Vector3(0.0f));
+    EXPECT_THROW(Read<CommandMemoryEmotion>({300, 8}, {}, 7), std::out_of_range);
 }
 
 using CharaCommandsTest = CharaTest;
