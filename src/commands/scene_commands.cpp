@@ -76,7 +76,7 @@ std::string BaseCommandSceneTo::NextScenarioText() const {
 }
 
 CommandSceneToChapterEnd::CommandSceneToChapterEnd(const CommandRow& row)
-    : Command(row),
+    : Command{row.Int(0, 0), row.Flag(1, false)},
       ForceBackToTitle(row.Flag(2, false)),
       SkipSubtitle(row.Flag(3, false)),
       SkipConfirm(row.Flag(4, false)) {}

@@ -11,8 +11,8 @@ namespace Halvern {
 class BaseCommandSceneTo : public ISequenceCommand {
 public:
     BaseCommandSceneTo() = default;
-    explicit BaseCommandSceneTo(const CommandRow& row)
-        : NextScquenceID(row.Int(0, 0)), IgnoreAutoSave(row.Flag(1, false)) {}
+    BaseCommandSceneTo(int nextScenario, bool ignoreAutoSave)
+        : NextScquenceID(nextScenario), IgnoreAutoSave(ignoreAutoSave) {}
 
     bool PlayInHardSkip() const override { return true; }
     PreloadTypes PreloadType() const override { return PreloadTypes::StageScene; }
@@ -35,7 +35,8 @@ protected:
 class CommandSceneToChapterStart
     : public Command<CommandSceneToChapterStart, CommandTypes::SceneToChapterStart, BaseCommandSceneTo> {
 public:
-    using Command::Command;
+    CommandSceneToChapterStart() = default;
+    explicit CommandSceneToChapterStart(const CommandRow& row) : Command{row.Int(0, 0), row.Flag(1, false)} {}
 
     SceneDefine SceneTransitionTo() const override { return SceneDefine::StartOfChapter; }
     std::string CreateDescriptionText() const override { return "章はじめシーンへ移動 -> " + NextScenarioText(); }
@@ -65,7 +66,8 @@ private:
 class CommandSceneToOpening : public Command<CommandSceneToOpening, CommandTypes::SceneToOpening, BaseCommandSceneTo> {
 public:
     CommandSceneToOpening() = default;
-    explicit CommandSceneToOpening(const CommandRow& row) : Command(row), RouteCount(row.Int(2, 0)) {}
+    explicit CommandSceneToOpening(const CommandRow& row)
+        : Command{row.Int(0, 0), row.Flag(1, false)}, RouteCount(row.Int(2, 0)) {}
 
     SceneDefine SceneTransitionTo() const override;
     std::string CreateDescriptionText() const override;
@@ -77,7 +79,8 @@ public:
 class CommandSceneToSpecial : public Command<CommandSceneToSpecial, CommandTypes::SceneToSpecial, BaseCommandSceneTo> {
 public:
     CommandSceneToSpecial() = default;
-    explicit CommandSceneToSpecial(const CommandRow& row) : Command(row), NextScene(row.As(2, SceneDefine{})) {}
+    explicit CommandSceneToSpecial(const CommandRow& row)
+        : Command{row.Int(0, 0), row.Flag(1, false)}, NextScene(row.As(2, SceneDefine{})) {}
 
     SceneDefine SceneTransitionTo() const override { return NextScene; }
     std::string CreateDescriptionText() const override;
