@@ -23,7 +23,7 @@ class CommandProhibitMenuSelection
 public:
     CommandProhibitMenuSelection() = default;
     explicit CommandProhibitMenuSelection(const CommandRow& row)
-        : Command(row), TargetMenuMode(row.As<MainMenuManager::MenuMode>(1)) {}
+        : Command(row.Flag(0)), TargetMenuMode(row.As<MainMenuManager::MenuMode>(1)) {}
 
     bool PlayCommand(TimelinePlayer& player) override;
     std::string CreateDescriptionText() const override;

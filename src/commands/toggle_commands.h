@@ -4,11 +4,12 @@
 
 namespace Halvern {
 
-/// A command whose row is one flag.
+/// A command whose row is one flag. A row type with more cells reads the flag itself.
 class BaseCommandToggleFlag : public ISequenceCommand {
 public:
     BaseCommandToggleFlag() = default;
     explicit BaseCommandToggleFlag(const CommandRow& row) : ToggleFlag(row.Flag(0)) {}
+    explicit BaseCommandToggleFlag(bool flag) : ToggleFlag(flag) {}
 
     void Save(SequenceData::Param& data) const override { RowWriter(data).Ints(ToggleFlag); }
     /// The flag in one word.
