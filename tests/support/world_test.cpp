@@ -3,13 +3,15 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/platform/desktop_system.h"
+
 namespace Testing {
 
 namespace fs = std::filesystem;
 
 fs::path BundledContent() {
-    // The tests run from build/<preset>/bin.
-    return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path().parent_path() / "content";
+    // Found as the game finds it, so the build folder may be anywhere.
+    return Engine::BundledContentFolder();
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -13,7 +13,7 @@ namespace Testing {
 
 inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
-/// The content folder of the source tree.
+/// The content that comes with the game: that of the source tree the tests were built from.
 std::filesystem::path BundledContent();
 
 /// A fresh folder that is removed with all it holds.
