@@ -14,7 +14,7 @@
 #   #: restart                the steps below run in a new process, on the same data folder
 #
 # Options and content stay in force after a restart; the rest speaks of one process. The driver runs inside the data
-# folder, which is kept when the journey fails.
+# folder, which is kept when the journey fails, and under the command in HALVERN_EMULATOR when that is set.
 set -euo pipefail
 
 driver=$(realpath "$1")
@@ -22,6 +22,7 @@ journey=$(realpath "$2")
 work=$(mktemp -d -t halvern-journey.XXXXXX)
 mkdir "$work/data"
 options=()
+read -ra emulator <<<"${HALVERN_EMULATOR:-}"
 
 fail() {
     tail -n 40 "$work/log" >&2
@@ -42,7 +43,8 @@ begin_process() {
 
 play_process() {
     local status=0 text faults
-    (cd "$work/data" && "$driver" --data-dir . "${options[@]}" ../script) >"$work/log" 2>&1 || status=$?
+    (cd "$work/data" && "${emulator[@]}" "$driver" --data-dir . "${options[@]}" ../script) >"$work/log" 2>&1 ||
+        status=$?
     ((status == expected_status)) || fail "the driver ended with $status, not $expected_status"
 
     grep -aE '^\[[0-9]+\] (error|assert|exception): ' "$work/log" >"$work/faults" || true

@@ -2,11 +2,12 @@
 # Plays the real game in a real window, on a display of its own: window.sh HALVERN CLOSE_WINDOW
 #
 # It clicks through the logos, is resized, and ends once by closing and once by SIGTERM. Either way it must exit
-# cleanly and have written the system record.
+# cleanly and have written the system record. Both programs run under the command in HALVERN_EMULATOR when that is set.
 set -euo pipefail
 
-game=$1
-close_window=$2
+read -ra emulator <<<"${HALVERN_EMULATOR:-}"
+game=("${emulator[@]}" "$1")
+close_window=("${emulator[@]}" "$2")
 work=$(mktemp -d -t halvern-window.XXXXXX)
 trap 'jobs -p | xargs -r kill 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -35,7 +36,7 @@ click_until_logged() {
 
 play_until() {
     data=$work/$1
-    "$game" --data-dir "$data" --size 640x360 2>"$work/terminal" &
+    "${game[@]}" --data-dir "$data" --size 640x360 2>"$work/terminal" &
     local process=$! size
     patiently logged "Showing 640x360"
     window=$(xdotool search --name '^Halvern$')
@@ -48,7 +49,7 @@ play_until() {
     done
 
     case $1 in
-        closed) "$close_window" "$window" ;;
+        closed) "${close_window[@]}" "$window" ;;
         terminated) kill -TERM "$process" ;;
     esac
     wait "$process" || fail "the game ended with $? when it was $1"
