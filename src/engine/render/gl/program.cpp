@@ -9,6 +9,18 @@ namespace {
 constexpr std::string_view PREAMBLE = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 constexpr GLsizei MAX_LOG_BYTES = 2048;
 
+/// Throws with the driver's log if the program or shader `name` failed the step whose `status` it reports.
+template <class GetStatus, class GetLog>
+void RequireStatus(GLuint name, GLenum status, GetStatus getStatus, GetLog getLog, std::string_view failure) {
+    GLint succeeded = GL_FALSE;
+    getStatus(name, status, &succeeded);
+    if (succeeded == GL_FALSE) {
+        std::array<char, MAX_LOG_BYTES> log{};
+        getLog(name, MAX_LOG_BYTES, nullptr, log.data());
+        throw std::runtime_error(std::string(failure) + ": " + log.data());
+    }
+}
+
 } // namespace
 
 Program::Program(std::string_view source, std::string_view defines) : m_name(glCreateProgram()) {
@@ -16,14 +28,7 @@ Program::Program(std::string_view source, std::string_view defines) : m_name(glC
     Attach(GL_VERTEX_SHADER, (head + "#define VERTEX\n#define VARYING out\n").append(source));
     Attach(GL_FRAGMENT_SHADER, (head + "#define VARYING in\nout vec4 fragment;\n").append(source));
     glLinkProgram(m_name);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        std::array<char, MAX_LOG_BYTES> log{};
-        glGetProgramInfoLog(m_name, MAX_LOG_BYTES, nullptr, log.data());
-        throw std::runtime_error(std::string("cannot link a shader: ") + log.data());
-    }
+    RequireStatus(m_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "cannot link a shader");
 }
 
 Program::~Program() {
@@ -37,14 +42,7 @@ void Program::Attach(GLenum stage, const std::string& source) const {
     glCompileShader(shader);
     glAttachShader(m_name, shader);
     glDeleteShader(shader); // It lives on for as long as it is attached.
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_FALSE) {
-        std::array<char, MAX_LOG_BYTES> log{};
-        glGetShaderInfoLog(shader, MAX_LOG_BYTES, nullptr, log.data());
-        throw std::runtime_error(std::string("cannot compile a shader: ") + log.data());
-    }
+    RequireStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "cannot compile a shader");
 }
 
 GLint Program::Locate(const char* uniform) {
