@@ -1,4 +1,5 @@
 #include "characters/characters_manager.h"
+#include "characters/props/base_prop.h"
 #include "core/app/master_manager.h"
 #include "core/platform/play_area_manager.h"
 #include "data/local_data.h"
@@ -9,6 +10,7 @@
 #include "ingame/choice/selection_cursors.h"
 #include "ingame/choice/selection_object.h"
 #include "ingame/menu/main_menu_manager.h"
+#include "ingame/stage/adv_background.h"
 #include "ingame/stage/flashback_root.h"
 #include "scenario/messages/message_player.h"
 #include "support/scenario_test.h"
@@ -104,6 +106,22 @@ TEST_F(ChoiceTest, AnOptionWithoutItsSubjectIsLeftOutAndTheOthersKeepTheirIndexe
     Tap(CharaID::DELPHY);
     Game().WaitText("Line 2");
     EXPECT_EQ(CountLogged("OnSelection End: ID = 3"), 1);
+}
+
+TEST_F(ChoiceTest, AnOptionPinnedToAPropShowsItAndOneWhosePropIsMissingIsLeftOut) {
+    WriteScenario(500, "Scene,9\nFadeIn,1,0 0 0 1 0 0 0 0 0.1\nSelection,2 0 0 1 1 6 0 501 0 1 1 99 0 502\n");
+    WriteScenario(501, Format("{0}Text,0 1\n", OPENING));
+    WriteScenario(502, Format("{0}Text,0 2\n", OPENING));
+    StartAt(500);
+    WaitForChoice();
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(testing::StartsWith("Prop OOPS: Prop index '99' is out of range."),
+                    EndsWith("SequenceData00500.csv:5: REALLY OOPS: Selection couldn't get Prop '99' object.")));
+    EXPECT_EQ(TargetCount(), 1u);
+    const Ref<BaseProp> prop = Player().CurrentBackground()->GetProp(PropDefines::PropType::Dynamic, 6);
+    ASSERT_TRUE(prop);
+    EXPECT_TRUE(prop->IsVisible());
 }
 
 TEST_F(ChoiceTest, AChoiceWithoutAnyTargetStopsTheScenario) {
