@@ -2,46 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/utf8.h"
+
 namespace Engine {
 namespace {
 
 constexpr unsigned char ASCII_END = 0x80;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-size_t SequenceLength(std::string_view text) {
-    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-    const unsigned char lead = byte(0);
-    if (lead != 0 && lead < ASCII_END) {
-        return 1;
-    }
-    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
-    struct Form {
-        unsigned char leadFirst, leadLast, secondFirst, secondLast;
-        size_t length;
-    };
-    constexpr Form FORMS[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
-                              {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
-                              {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
-    for (const Form& form : FORMS) {
-        if (lead < form.leadFirst || lead > form.leadLast) {
-            continue;
-        }
-        if (byte(1) < form.secondFirst || byte(1) > form.secondLast) {
-            return 0;
-        }
-        for (size_t i = 2; i < form.length; ++i) {
-            if (!IsContinuation(byte(i))) {
-                return 0;
-            }
-        }
-        return form.length;
-    }
-    return 0;
-}
 
 std::string_view Utf16Kind(std::string_view text) {
     if (text.starts_with("\xFF\xFE")) {
@@ -123,15 +89,15 @@ std::optional<EncodingFault> FindEncodingFault(std::string_view text) {
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     bool hasUtf8Letters = false;
     for (size_t offset = text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0; offset < text.size();) {
-        const size_t length = SequenceLength(text.substr(offset));
-        if (length == 0) {
+        const Utf8Character character = DecodeUtf8(text.substr(offset));
+        if (!character.valid || character.codePoint == 0) {
             const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
             // UTF-8 up to here is a broken file rather than another encoding.
             const std::string_view found = hasUtf8Letters ? "not UTF-8" : LegacyKind(text);
             return EncodingFault{offset, static_cast<int>(line), std::string(found)};
         }
-        hasUtf8Letters = hasUtf8Letters || length > 1;
-        offset += length;
+        hasUtf8Letters = hasUtf8Letters || character.length > 1;
+        offset += character.length;
     }
     return std::nullopt;
 }

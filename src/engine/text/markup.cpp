@@ -1,50 +1,24 @@
 #include "engine/text/markup.h"
 
-#include <array>
 #include <charconv>
-#include <cstdint>
 #include <utility>
+
+#include "engine/base/utf8.h"
 
 namespace Engine {
 namespace {
 
 constexpr size_t LONGEST_TAG_BYTES = 32;
-constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
-
-/// The smallest code point that needs this many continuation bytes, and the marker bits of its first byte.
-constexpr std::array<char32_t, 4> SMALLEST_CODE_POINT = {0, 0x80, 0x800, 0x10000};
-constexpr std::array<uint8_t, 4> LEAD_MARKER = {0x00, 0xC0, 0xE0, 0xF0};
 
 constexpr std::pair<std::string_view, Color> COLOR_NAMES[] = {
     {"black", Colors::BLACK}, {"grey", Colors::GRAY}, {"white", Colors::WHITE},   {"red", Colors::RED},
     {"green", Colors::GREEN}, {"blue", Colors::BLUE}, {"yellow", Colors::YELLOW}, {"cyan", Colors::CYAN},
 };
 
-bool IsSurrogate(char32_t codePoint) {
-    return codePoint >= 0xD800 && codePoint <= 0xDFFF;
-}
-
 char32_t TakeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) {
-        return lead;
-    }
-    if (lead < 0xC0 || lead >= 0xF8) {
-        return REPLACEMENT_MARK;
-    }
-    const size_t continuations = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t codePoint = lead ^ LEAD_MARKER[continuations];
-    for (size_t i = 0; i < continuations; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) {
-            return REPLACEMENT_MARK;
-        }
-        codePoint = codePoint << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    const bool valid =
-        codePoint >= SMALLEST_CODE_POINT[continuations] && codePoint <= LAST_CODE_POINT && !IsSurrogate(codePoint);
-    return valid ? codePoint : REPLACEMENT_MARK;
+    const Utf8Character character = DecodeUtf8(text);
+    text.remove_prefix(character.length);
+    return character.valid ? character.codePoint : REPLACEMENT_MARK;
 }
 
 std::optional<size_t> ParseIndex(std::string_view digits) {
@@ -116,17 +90,6 @@ private:
 
 std::vector<MarkedCharacter> ParseMarkup(std::string_view text) {
     return MarkupReader().Read(text);
-}
-
-void AppendUtf8(std::string& text, char32_t codePoint) {
-    size_t continuations = SMALLEST_CODE_POINT.size() - 1;
-    while (codePoint < SMALLEST_CODE_POINT[continuations]) {
-        --continuations;
-    }
-    text += static_cast<char>(LEAD_MARKER[continuations] | codePoint >> 6 * continuations);
-    while (continuations-- > 0) {
-        text += static_cast<char>(0x80 | (codePoint >> 6 * continuations & 0x3F));
-    }
 }
 
 } // namespace Engine

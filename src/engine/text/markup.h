@@ -26,6 +26,4 @@ struct MarkedCharacter {
 /// such a tag stays text, and each broken UTF-8 sequence becomes a replacement mark.
 std::vector<MarkedCharacter> ParseMarkup(std::string_view text);
 
-void AppendUtf8(std::string& text, char32_t codePoint);
-
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/services.h"
+#include "engine/base/utf8.h"
 #include "engine/render/camera.h"
 
 namespace Engine {

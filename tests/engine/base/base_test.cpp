@@ -4,6 +4,7 @@
 #include "engine/base/owner.h"
 #include "engine/base/random.h"
 #include "engine/base/services.h"
+#include "engine/base/utf8.h"
 
 namespace Engine {
 namespace {
@@ -71,6 +72,43 @@ TEST(Color, ConvertsFromHexAndHue) {
     EXPECT_EQ(Color::FromHex("#12345678")->ToHex(), "12345678");
     EXPECT_EQ(Color::FromHex("#12345G"), std::nullopt);
     EXPECT_EQ(Color::FromHsv(0.5f, 1, 1), Colors::CYAN);
+}
+
+TEST(Utf8, DecodesEachFormAndTakesABrokenSequenceUpToWhereItBreaks) {
+    struct Case {
+        std::string_view text;
+        char32_t codePoint;
+        size_t length;
+        bool valid;
+    };
+    for (const auto& [text, codePoint, length, valid] : std::initializer_list<Case>{
+             {{"\0z", 2}, 0, 1, true},
+             {"z", U'z', 1, true},
+             {"\xC3\xA9z", U'\u00E9', 2, true},
+             {"\xE6\x97\xA5", U'\u65E5', 3, true},
+             {"\xF0\xA0\xAE\xB7", U'\U00020BB7', 4, true},
+             {"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4, true},
+             {"\x80z", 0, 1, false},
+             {"\xF8\x80\x80\x80\x80", 0, 1, false},
+             {"\xE3\x81", 0, 2, false},
+             {"\xE3\x81z", 0, 2, false},
+             {"\xE3z", 0, 1, false},
+             {"\xC0\xAFz", 0, 2, false},
+             {"\xE0\x9F\xBF", 0, 3, false},
+             {"\xED\xA0\x80", 0, 3, false},
+             {"\xF4\x90\x80\x80", 0, 4, false},
+         }) {
+        const Utf8Character character = DecodeUtf8(text);
+        EXPECT_EQ(character.codePoint, codePoint) << testing::PrintToString(text);
+        EXPECT_EQ(character.length, length) << testing::PrintToString(text);
+        EXPECT_EQ(character.valid, valid) << testing::PrintToString(text);
+    }
+    for (const char32_t codePoint : {U'z', U'\u00E9', U'\u65E5', U'\U0010FFFF'}) {
+        std::string text;
+        AppendUtf8(text, codePoint);
+        EXPECT_EQ(DecodeUtf8(text).codePoint, codePoint);
+        EXPECT_EQ(DecodeUtf8(text).length, text.size());
+    }
 }
 
 TEST(Ref, ReadsAsEmptyOnceItsTargetHasGone) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/utf8.h"
+
 namespace Engine {
 namespace {
 
