@@ -244,6 +244,12 @@ TEST_F(RecordTest, OnlyTheSystemRecordReadsAnOlderVersion) {
     EXPECT_TRUE(m_system.GetFlag(1));
 }
 
+TEST_F(RecordTest, AnOlderVersionIsLoggedWithTheOneThatIsCurrent) {
+    Load(m_system, Joined({Envelope(1, -1), Int(2), {0, 9}}));
+    EXPECT_TRUE(m_log.Has("Old Game version loaded (current = '0', got '-1'.)"));
+    EXPECT_TRUE(m_log.Has("Old File version loaded (current = '3', got '1'.)"));
+}
+
 TEST_F(RecordTest, ASlotHoldsAValidLocalTime) {
     const Ticks noon(630'823'248'000'000'000); // 2000-01-01 12:00
     Load(m_slot, Joined({Envelope(1), Int(11000), Long(noon + 34min), Long(9h)}));

@@ -4,6 +4,24 @@
 #include "foundation/engine_types.h"
 
 namespace Halvern {
+namespace {
+
+/// Reads one of the envelope's versions, which `kind` names. A newer one than `current` cannot be read; an older one
+/// is logged and handed to `onOlder`, which may read what it has in front of the payload.
+template <class NewerError, class OnOlder>
+int ReadVersion(BinaryReader& reader, int current, std::string_view kind, OnOlder onOlder) {
+    const int found = reader.ReadInt32();
+    if (found > current) {
+        throw NewerError(current, found);
+    }
+    if (found < current) {
+        Log::Info("Old {0} version loaded (current = '{1}', got '{2}'.)", kind, current, found);
+        onOlder(found);
+    }
+    return found;
+}
+
+} // namespace
 
 constinit const std::int32_t BaseSave::MagicID = FileIOManagerBase::ToMagicID('S', 'a', 'v', 'e');
 
@@ -45,23 +63,10 @@ void BaseSave::LoadEnvelope(BinaryReader& reader) {
         throw LoadingErrorException("Wrong Magic ID");
     }
 
-    m_gameVersion = reader.ReadInt32();
-    if (m_gameVersion > GameVersion()) {
-        throw LoadingGameVersionErrorException(GameVersion(), m_gameVersion);
-    }
-    if (m_gameVersion < GameVersion()) {
-        Log::Info("Old Game version loaded (current = '{0}', got '{1}'.)", GameVersion(), m_gameVersion);
-        OnLoadOldGameVersion(m_gameVersion, reader);
-    }
-
-    m_fileVersion = reader.ReadInt32();
-    if (m_fileVersion > FileVersion()) {
-        throw LoadingFileVersionErrorException(FileVersion(), m_fileVersion);
-    }
-    if (m_fileVersion < FileVersion()) {
-        Log::Info("Old File version loaded (current = '{0}', got '{1}'.)", FileVersion(), m_fileVersion);
-        OnLoadOldFileVersion(m_fileVersion, reader);
-    }
+    m_gameVersion = ReadVersion<LoadingGameVersionErrorException>(
+        reader, GameVersion(), "Game", [&](int oldVersion) { OnLoadOldGameVersion(oldVersion, reader); });
+    m_fileVersion = ReadVersion<LoadingFileVersionErrorException>(
+        reader, FileVersion(), "File", [&](int oldVersion) { OnLoadOldFileVersion(oldVersion, reader); });
 }
 
 void BaseSave::OnLoadOldFileVersion(int oldVersion, BinaryReader& /*reader*/) {
