@@ -14,7 +14,8 @@ public:
     virtual void PlaySeCancel() = 0;
     virtual void PlaySeError() = 0;
     virtual void PlaySePaging() = 0;
-    virtual void PlaySeScrolling() = 0;
+    /// As for paging, unless the menu has a sound of its own for it.
+    virtual void PlaySeScrolling() { PlaySePaging(); }
 
 protected:
     ~ISoundableMenu() = default;

@@ -20,7 +20,6 @@ public:
     void PlaySeCancel() override;
     void PlaySeError() override;
     void PlaySePaging() override;
-    void PlaySeScrolling() override { PlaySePaging(); }
     /// Not from the menu's place, since the menu is not there.
     static void PlaySeErrorCannotOpen();
 

@@ -65,7 +65,6 @@ public:
     void PlaySeCancel() override;
     void PlaySeError() override;
     void PlaySePaging() override;
-    void PlaySeScrolling() override { PlaySePaging(); }
 
 private:
     void Start() override;
