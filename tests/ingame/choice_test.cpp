@@ -1,5 +1,5 @@
 #include "characters/characters_manager.h"
-#include "characters/props/base_prop.h"
+#include "characters/props/scene_prop_controller.h"
 #include "core/app/master_manager.h"
 #include "core/platform/play_area_manager.h"
 #include "data/local_data.h"
@@ -122,6 +122,21 @@ TEST_F(ChoiceTest, AnOptionPinnedToAPropShowsItAndOneWhosePropIsMissingIsLeftOut
     const Ref<BaseProp> prop = Player().CurrentBackground()->GetProp(PropDefines::PropType::Dynamic, 6);
     ASSERT_TRUE(prop);
     EXPECT_TRUE(prop->IsVisible());
+}
+
+TEST_F(ChoiceTest, AnOptionPinnedToAKindOfPropThatTheStageHasNoneOfLogsItsIndex) {
+    WriteScenario(500, "Scene,9\nFadeIn,1,0 0 0 1 0 0 0 0 0.1\nWait,,1\nSelection,2 0 0 1 1 6 0 501 0 1 0 0 0 502\n");
+    WriteScenario(501, Format("{0}Text,0 1\n", OPENING));
+    WriteScenario(502, Format("{0}Text,0 2\n", OPENING));
+    StartAt(500);
+    Game().WaitUntil([] { return Player().CurrentBackground() && Player().CurrentBackground()->StaticProps(); },
+                     "the stage");
+    Player().CurrentBackground()->StaticProps()->SetPropTemplateList({});
+    WaitForChoice();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::StartsWith("Prop OOPS: Prop index '0' is out of range."),
+                            EndsWith("SequenceData00500.csv:6: REALLY OOPS: Selection couldn't get Prop '0' object.")));
+    EXPECT_EQ(TargetCount(), 1u);
 }
 
 TEST_F(ChoiceTest, AChoiceWithoutAnyTargetStopsTheScenario) {

@@ -2,7 +2,7 @@
 
 #include "characters/avatar/player_avater.h"
 #include "characters/characters_manager.h"
-#include "characters/props/base_prop.h"
+#include "characters/props/scene_prop_controller.h"
 #include "foundation/color_define.h"
 #include "ingame/choice/selection_object.h"
 #include "ingame/stage/adv_background.h"
@@ -36,13 +36,16 @@ std::optional<SelectionSubject> FindChara(CharaID id, float outlineSize, std::st
     return subject;
 }
 
+/// Asks the stage's controller itself rather than `AdvBackground::GetProp`, so that a controller without props logs the
+/// index as out of range, as for any other index it does not hold.
 std::optional<SelectionSubject> FindProp(PropDefines::PropType type, int index, std::string_view where) {
     const Ref<AdvBackground>& background = InGameManager::Timeline()->CurrentBackground();
-    if (!background || !background->HasProps(type)) {
+    const Ref<BaseScenePropController> props = background ? background->GetPropControllerByType(type) : nullptr;
+    if (!props) {
         Log::Error("{0}REALLY OOPS: Selection couldn't get Prop Controller '{1}'.", where, type);
         return std::nullopt;
     }
-    const Ref<BaseProp> prop = background->GetProp(type, index);
+    const Ref<BaseProp> prop = props->GetPropByIndex(index);
     if (!prop) {
         Log::Error("{0}REALLY OOPS: Selection couldn't get Prop '{1}' object.", where, index);
         return std::nullopt;
