@@ -52,7 +52,7 @@ bool BaseCommandSceneProp::PlayCommandWithProp(TimelinePlayer& /*player*/, BaseP
 
 BaseProp& BaseCommandSceneProp::RequireProp(const TimelinePlayer& player, PropDefines::PropType type, int index) const {
     const Ref<AdvBackground>& stage = player.CurrentBackground();
-    const Ref<BaseProp> prop = stage ? stage->GetProp(type, index) : nullptr;
+    const Ref<BaseProp> prop = stage && stage->HasProps(type) ? stage->GetProp(type, index) : nullptr;
     if (!prop) {
         throw CommandFailedException(*this, Format("プロップ {0}.{1} を取得できませんでした", type, index));
     }

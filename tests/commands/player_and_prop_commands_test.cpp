@@ -3,6 +3,7 @@
 #include "characters/characters_manager.h"
 #include "characters/props/scene_prop_controller.h"
 #include "core/platform/play_area_manager.h"
+#include "ingame/stage/adv_background.h"
 #include "ingame/stage/main_position.h"
 #include "scenario/engine/sequence_command.h"
 #include "support/scenario_test.h"
@@ -141,6 +142,17 @@ TEST_F(PlayerAndPropCommandsTest, ARowThatCannotRunStopsTheScenario) {
         EXPECT_EQ(MainPosition::MainTransform()->LocalPosition().x, 0.0f) << message;
         TakeErrors();
     }
+}
+
+TEST_F(PlayerAndPropCommandsTest, APlacedSoundOrALookFindsAPropOfAnyKindButStaticAmongTheDynamicOnes) {
+    PlayRows({});
+    Game().WaitText("Line 0");
+    const Ref<AdvBackground>& stage = Player().CurrentBackground();
+    const auto other = static_cast<PropDefines::PropType>(2);
+    ASSERT_TRUE(stage->GetProp(other, LETTER));
+    EXPECT_EQ(stage->GetProp(other, LETTER), stage->GetProp(PropDefines::PropType::Dynamic, LETTER));
+    // The prop rows, though, name only the two kinds.
+    EXPECT_FALSE(stage->HasProps(other));
 }
 
 TEST_F(PlayerAndPropCommandsTest, DelayedWorkThatFindsItsPropGoneSaysSo) {

@@ -101,7 +101,8 @@ bool AdvBackground::HasProps(PropType type) const {
 }
 
 Ref<BaseProp> AdvBackground::GetProp(PropType type, int index) const {
-    return HasProps(type) ? GetPropControllerByType(type)->GetPropByIndex(index) : nullptr;
+    const Ref<BaseScenePropController> controller = GetPropControllerByType(type);
+    return controller ? controller->GetPropByIndex(index) : nullptr;
 }
 
 void AdvBackground::OnSceneChanged(const Ref<Engine::Scene>& current) const {

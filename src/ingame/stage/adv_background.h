@@ -36,7 +36,8 @@ public:
     Ref<BaseScenePropController> GetPropControllerByType(PropDefines::PropType type) const;
     /// Whether the stage has any prop of that kind; never for a kind that is neither static nor dynamic.
     bool HasProps(PropDefines::PropType type) const;
-    /// The prop of that kind and index; empty where the stage has none.
+    /// The prop of that index in the controller of that kind, which for any kind but static is the dynamic one; empty
+    /// where the stage has no such controller, and where the controller has no such prop (which it logs).
     Ref<BaseProp> GetProp(PropDefines::PropType type, int index) const;
     bool HasStaticProps() const { return HasProps(PropDefines::PropType::Static); }
     bool HasDynamicProps() const { return HasProps(PropDefines::PropType::Dynamic); }
