@@ -10,6 +10,7 @@
 #include "engine/render/depth_of_field.h"
 #include "engine/render/gl/filters.h"
 #include "engine/render/gl/kept_picture.h"
+#include "engine/render/gl/overlay_changes.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/quality.h"
 #include "engine/render/scenery.h"
@@ -40,37 +41,6 @@ Limits MeasureLimits() {
     return limits;
 }
 
-/// Grown by the reach and kept inside the picture; those that overlap become one. Where they would cover most of the
-/// picture, the whole of it is one box, which costs less than several.
-std::vector<Gl::PixelBox> Merged(std::vector<Gl::PixelBox> boxes, int reach, Gl::Size size) {
-    constexpr double MOST = 0.6;
-    for (Gl::PixelBox& box : boxes) {
-        box = {glm::clamp(box.min - reach, Gl::Size(0), size), glm::clamp(box.max + reach, Gl::Size(0), size)};
-    }
-    std::erase_if(boxes, [](const Gl::PixelBox& box) { return box.IsEmpty(); });
-    const auto overlap = [](const Gl::PixelBox& a, const Gl::PixelBox& b) {
-        return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-    };
-    for (std::size_t first = 0; first < boxes.size(); ++first) {
-        for (std::size_t second = first + 1; second < boxes.size(); ++second) {
-            if (overlap(boxes[first], boxes[second])) {
-                boxes[first] = {glm::min(boxes[first].min, boxes[second].min),
-                                glm::max(boxes[first].max, boxes[second].max)};
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
-                second = first; // What has grown may now overlap those passed over.
-            }
-        }
-    }
-    long area = 0;
-    for (const Gl::PixelBox& box : boxes) {
-        area += box.Area();
-    }
-    if (static_cast<double>(area) > MOST * size.x * size.y) {
-        return {{Gl::Size(0), size}};
-    }
-    return boxes;
-}
-
 Gl::Size ScreenSize() {
     return {Screen::Width(), Screen::Height()};
 }
@@ -83,9 +53,23 @@ public:
     Image Capture();
 
 private:
+    /// How the frame was made from the picture, which its pixels depend on besides those of the picture.
+    struct Look {
+        bool picture = false;
+        Gl::Size pictureSize{0};
+        bool smoothed = false;
+        bool defocused = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
     void DrawIntoTexture(const Camera& camera);
-    /// The index tells the cameras that draw a picture apart, in the order in which they draw.
-    void DrawPicture(const Camera& camera, const Gl::Viewport& output, std::size_t index);
+    /// Paints the camera's picture, and gives the pixels of the frame that can differ from those of the frame before
+    /// because of it: the whole frame where that cannot be told.
+    std::vector<Gl::PixelBox> DrawPicture(const Camera& camera, Gl::Size frameSize);
+    /// Makes the pixels inside the box of the frame anew from the picture, or black where there is none, and paints
+    /// the overlays over them.
+    void Finish(const Camera* camera, std::span<const DrawList> overlays, const Gl::PixelBox& box);
     const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
     /// Without a background it draws over what is there.
     void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
@@ -94,20 +78,16 @@ private:
     Gl::Resources m_resources;
     Gl::Painter m_painter{m_resources};
     Gl::Filters m_filters;
-    std::optional<Gl::Target> m_picture;
-    /// What one camera's picture keeps from frame to frame.
-    struct Kept {
-        Gl::KeptPicture picture;
-        /// The picture of the frame before with its edges smoothed.
-        std::optional<Gl::Target> smoothed;
-        /// What was drawn over the kept part in the frame before.
-        std::vector<Gl::PixelBox> live;
-    };
-
-    /// Smooths the edges of the picture into the kept smoothed one, anew only where the picture can have changed.
-    void SmoothOnlyWhatChanged(const Gl::Target& picture, const Gl::KeptPicture::Painted& painted, Kept& kept);
-
-    std::vector<Kept> m_kept;
+    /// Where multisampled pictures are resolved.
+    std::optional<Gl::Target> m_resolved;
+    /// Of the camera that draws the picture, while one does without multisampling.
+    std::optional<Gl::KeptPicture> m_kept;
+    /// The picture that the last camera to draw one drew.
+    const Gl::Target* m_picture = nullptr;
+    /// The frame as it was last shown, kept to be made anew only where it can have changed.
+    std::optional<Gl::Target> m_frame;
+    std::optional<Look> m_look;
+    Gl::OverlayChanges m_overlayChanges;
     std::optional<Gl::MultisampleTarget> m_multisampled;
     std::optional<Gl::Target> m_texturePicture;
     std::optional<Gl::Target> m_capture;
@@ -124,19 +104,44 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     }
     std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
 
-    if (cameras.empty() || cameras.front()->IsOverlay()) {
-        Gl::Clear(output, GL_COLOR_BUFFER_BIT, Colors::BLACK);
+    // A picture covers the whole frame, so that only the last one and the overlays after it are seen.
+    const auto last = std::ranges::find_if(cameras.rbegin(), cameras.rend(),
+                                           [](const Camera* camera) { return !camera->IsOverlay(); });
+    const Camera* camera = last == cameras.rend() ? nullptr : *last;
+    std::vector<DrawList> overlays;
+    overlays.reserve(cameras.size());
+    for (auto after = last.base(); after != cameras.end(); ++after) {
+        overlays.emplace_back(**after);
     }
-    std::size_t pictures = 0;
-    for (const Camera* camera : cameras) {
-        if (camera->IsOverlay()) {
-            Paint(*camera, output, std::nullopt);
-        } else {
-            DrawPicture(*camera, output, pictures++);
+    const Gl::Size size = output.size;
+    const std::vector<Gl::PixelBox> whole{{Gl::Size(0), size}};
+    std::vector<Gl::PixelBox> changed;
+    Look look;
+    if (camera) {
+        changed = DrawPicture(*camera, size);
+        const auto lens = camera->Object().GetComponentInParent<DepthOfField>();
+        look = {.picture = true,
+                .pictureSize = m_picture->View().size,
+                .smoothed = Quality::AntiAliasing() > 1 && m_kept,
+                .defocused = lens && lens->IsEnabled()};
+    } else {
+        m_kept.reset();
+    }
+    const std::vector<Gl::PixelBox> overlaid = m_overlayChanges.Compare(overlays, Environment::Current(), size);
+    changed.insert(changed.end(), overlaid.begin(), overlaid.end());
+    const bool asBefore = m_frame && m_frame->View().size == size && m_look == look && !look.defocused;
+    m_look = look;
+    Gl::Sized(m_frame, size);
+    const std::vector<Gl::PixelBox> boxes = asBefore ? Gl::Merged(std::move(changed), 0, size) : whole;
+    for (const Gl::PixelBox& box : boxes) {
+        Finish(camera, overlays, box);
+    }
+    if (boxes.empty()) {
+        for (const DrawList& overlay : overlays) {
+            m_painter.MarkSeen(overlay);
         }
     }
-    // What a camera that no longer draws had kept is dropped.
-    m_kept.resize(pictures);
+    Gl::Blit(m_frame->View(), output);
 }
 
 Image FrameRenderer::Pipeline::Capture() {
@@ -156,57 +161,58 @@ void FrameRenderer::Pipeline::DrawIntoTexture(const Camera& camera) {
     m_resources.CopyInto(camera.TargetTexture(), picture);
 }
 
-void FrameRenderer::Pipeline::DrawPicture(const Camera& camera, const Gl::Viewport& output, std::size_t index) {
+std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& camera, Gl::Size frameSize) {
     const float scale = Clamp(Quality::RenderScale(), LEAST_RENDER_SCALE, m_limits.renderScale);
-    const Gl::Size size = glm::clamp(Gl::Size(Vector2(output.size) * scale), 1, m_limits.sidePixels);
+    const Gl::Size size = glm::clamp(Gl::Size(Vector2(frameSize) * scale), 1, m_limits.sidePixels);
     const int samples = std::min(Quality::AntiAliasing(), m_limits.samples);
     const Color background = camera.ClearColor().WithAlpha(1);
-    const Gl::Target& picture = Gl::Sized(m_picture, size);
-    m_kept.resize(std::max(m_kept.size(), index + 1));
-    Kept& kept = m_kept[index];
+    const std::vector<Gl::PixelBox> whole{{Gl::Size(0), frameSize}};
     if (samples > 1) {
+        m_kept.reset();
         const Gl::MultisampleTarget& multisampled = Multisampled(size, samples);
         Paint(camera, multisampled.View(), background);
-        multisampled.Resolve(picture);
-        kept.smoothed.reset();
-    } else {
-        const Gl::KeptPicture::Painted painted =
-            kept.picture.Paint(m_painter, DrawList(camera), Environment::Current(), background, picture);
-        if (Quality::AntiAliasing() > 1 && size == output.size && painted.anyKept) {
-            SmoothOnlyWhatChanged(picture, painted, kept);
-        } else {
-            kept.smoothed.reset();
-        }
+        m_picture = &Gl::Sized(m_resolved, size);
+        multisampled.Resolve(*m_picture);
+        return whole;
     }
-
-    if (kept.smoothed) {
-        Gl::Blit(kept.smoothed->View(), output);
-    } else {
-        Gl::Blit(picture.View(), output);
-        if (Quality::AntiAliasing() > 1 && samples <= 1) {
-            m_filters.SmoothEdges(picture, output);
-        }
+    if (!m_kept) {
+        m_kept.emplace();
     }
-    if (const auto lens = camera.Object().GetComponentInParent<DepthOfField>(); lens && lens->IsEnabled()) {
-        m_filters.Defocus(picture, camera, *lens, output);
+    std::vector<Gl::PixelBox> changed =
+        m_kept->Paint(m_painter, DrawList(camera), Environment::Current(), background, size);
+    m_picture = &m_kept->Picture();
+    if (size != frameSize) {
+        return whole;
     }
+    // A smoothed pixel depends on those around it.
+    return Gl::Merged(std::move(changed), Quality::AntiAliasing() > 1 ? Gl::Filters::SMOOTHING_REACH : 0, size);
 }
 
-void FrameRenderer::Pipeline::SmoothOnlyWhatChanged(const Gl::Target& picture, const Gl::KeptPicture::Painted& painted,
-                                                    Kept& kept) {
-    const Gl::Size size = picture.View().size;
-    std::vector<Gl::PixelBox> boxes{{Gl::Size(0), size}};
-    if (kept.smoothed && painted.keptAsBefore) {
-        // Only what was drawn over the kept part, this frame or the one before, differs from the picture before.
-        boxes = kept.live;
-        boxes.insert(boxes.end(), painted.live.begin(), painted.live.end());
-        boxes = Merged(std::move(boxes), Gl::Filters::SMOOTHING_REACH, size);
+void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawList> overlays,
+                                     const Gl::PixelBox& box) {
+    const Gl::Viewport frame = m_frame->View();
+    {
+        const Gl::Scissor inside(box);
+        if (!camera) {
+            Gl::Clear(frame, GL_COLOR_BUFFER_BIT, Colors::BLACK);
+        } else if (m_picture->View().size != frame.size) {
+            Gl::Blit(m_picture->View(), frame);
+        }
     }
-    kept.live = painted.live;
-    const Gl::Target& smoothed = Gl::Sized(kept.smoothed, size);
-    for (const Gl::PixelBox& box : boxes) {
-        Gl::CopyColors(picture.View(), smoothed.View(), box);
-        m_filters.SmoothEdges(picture, smoothed.View(), box);
+    if (camera && m_picture->View().size == frame.size) {
+        // Copied as a rectangle, which costs less than a copy cut by the scissor.
+        Gl::CopyColors(m_picture->View(), frame, box);
+    }
+    if (m_look->smoothed) {
+        m_filters.SmoothEdges(*m_picture, frame, box);
+    }
+    if (m_look->defocused) {
+        m_filters.Defocus(*m_picture, *camera, *camera->Object().GetComponentInParent<DepthOfField>(), frame);
+    }
+    const Gl::Scissor inside(box);
+    for (std::size_t index = 0; index < overlays.size(); ++index) {
+        Gl::Clear(frame, GL_DEPTH_BUFFER_BIT, Colors::CLEAR);
+        m_painter.Paint(overlays[index], Environment::Current(), m_overlayChanges.Touching(index, box));
     }
 }
 

@@ -192,10 +192,9 @@ TEST_F(KeptPictureTest, TheTexturesOfWhatIsKeptStayOnTheGpuForAsLongAsItIsKept) 
     Gl::Resources resources;
     Gl::Painter painter(resources);
     Gl::KeptPicture kept;
-    const Gl::Target picture{Gl::Size(SIDE)};
     const Camera& eye = *Object("Eye")->GetComponent<Camera>();
     for (int second = 0; second < 2 * Gl::Resources::UNSEEN_SECONDS; ++second) {
-        kept.Paint(painter, DrawList(eye), Environment::Current(), Colors::BLACK, picture);
+        kept.Paint(painter, DrawList(eye), Environment::Current(), Colors::BLACK, Gl::Size(SIDE));
         StepSeconds(1);
         resources.Sweep();
     }

@@ -12,15 +12,6 @@
 namespace Engine::Gl {
 namespace {
 
-/// True for the same original, or for none: one that is gone matches nothing.
-template <class T>
-bool SameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
-    const auto owns = [](const std::weak_ptr<T>& p, const std::weak_ptr<T>& q) {
-        return !p.owner_before(q) && !q.owner_before(p);
-    };
-    return owns(a, b) && (!a.expired() || owns(a, std::weak_ptr<T>()));
-}
-
 /// Mixes the bytes of a value into a hash.
 template <class T>
 void Mix(std::size_t& hash, const T& value) {
@@ -197,11 +188,10 @@ void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, con
     }
 }
 
-KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
-                                        const Color& background, const Target& picture) {
+std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
+                                         const Color& background, Size size) {
     const Camera& camera = list.Viewer();
-    const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background,
-                       picture.View().size};
+    const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background, size};
     const std::span<const DrawList::Item> items = list.Items();
     std::vector<bool> kept(items.size());
     std::vector<MeshKey> keys;
@@ -225,33 +215,45 @@ KeptPicture::Painted KeptPicture::Paint(Painter& painter, const DrawList& list, 
     }
     m_lastFrame = std::move(thisFrame);
 
+    const Target& picture = Sized(m_picture, size);
+    std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
         m_target.reset();
         m_view.reset();
         m_kept.clear();
+        m_live.reset();
         Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
-        return {};
+        return whole;
     }
-    Painted painted{.anyKept = true, .keptAsBefore = m_target && m_view == view && m_kept == keys};
+    const bool keptAsBefore = m_target && m_view == view && m_kept == keys && m_live;
+    std::vector<PixelBox> live;
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!kept[index]) {
-            AddBoxes(list, items[index], view.viewProjection, view.size, painted.live);
+            AddBoxes(list, items[index], view.viewProjection, view.size, live);
         }
     }
-    if (!painted.keptAsBefore) {
+    std::vector<PixelBox> changed = std::move(whole);
+    if (keptAsBefore) {
+        // Outside what was drawn over it, this frame or the one before, the picture is still the kept one.
+        changed = *m_live;
+        changed.insert(changed.end(), live.begin(), live.end());
+        painter.MarkSeen(list, kept);
+        for (const PixelBox& box : Merged(changed, 0, size)) {
+            CopyWhole(m_target->View(), picture.View(), box);
+        }
+    } else {
         const Target& target = Sized(m_target, view.size);
         Clear(target.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere, kept, true);
         m_view = view;
         m_kept = std::move(keys);
-    } else {
-        painter.MarkSeen(list, kept);
+        CopyWhole(target.View(), picture.View());
     }
-    CopyWhole(m_target->View(), picture.View());
+    m_live = std::move(live);
     picture.View().Bind();
     painter.Paint(list, atmosphere, kept, false);
-    return painted;
+    return changed;
 }
 
 } // namespace Engine::Gl

@@ -13,8 +13,19 @@
 
 namespace Engine::Gl {
 
+/// True for the same original, or for none: one that is gone matches nothing. Weak pointers cannot be mistaken for a
+/// later original at the same address.
+template <class T>
+bool SameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
+    const auto owns = [](const std::weak_ptr<T>& p, const std::weak_ptr<T>& q) {
+        return !p.owner_before(q) && !q.owner_before(p);
+    };
+    return owns(a, b) && (!a.expired() || owns(a, std::weak_ptr<T>()));
+}
+
 /// A camera's picture of the solid meshes that stood still since the frame before, drawn once and reused for as long
-/// as they and the view stay exactly the same. Each frame starts from a copy of it and draws the rest over it.
+/// as they and the view stay exactly the same. Each frame's picture starts from it and draws the rest over it; where the
+/// frame before drew the same kept picture, only what the rest covered in either frame is copied from it again.
 ///
 /// A mesh is kept when neither it nor the view has changed since the frame before, and it has no bones, is opaque,
 /// takes the depth test and shows no texture that a camera draws into. Kept meshes come before the others: for those
@@ -22,17 +33,17 @@ namespace Engine::Gl {
 /// follows one whose look depends on what was drawn before it.
 class KeptPicture {
 public:
-    struct Painted {
-        /// Whether anything was kept, and whether that is what was kept in the frame before.
-        bool anyKept = false;
-        bool keptAsBefore = false;
-        /// Around each figure drawn over the kept part, its outline included.
-        std::vector<PixelBox> live;
-    };
+    /// Paints the list over the background into a picture of that size, which it keeps as Picture() until the next
+    /// call. Gives the pixels that can differ from those of the picture before, in boxes that may overlap: the whole
+    /// picture where that cannot be told.
+    std::vector<PixelBox> Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
+                                const Color& background, Size size);
+    const Target& Picture() const { return *m_picture; }
 
-    /// Clears `picture` to the background and paints the list into it.
-    Painted Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere, const Color& background,
-                  const Target& picture);
+    /// Around each figure of the item, its outline included, where it can draw; the whole picture when that cannot
+    /// be told.
+    static void AddBoxes(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size,
+                         std::vector<PixelBox>& boxes);
 
 private:
     /// Everything that decides how a kept mesh looks. Weak pointers cannot be mistaken for a later original at the
@@ -65,12 +76,12 @@ private:
     /// Beyond this many indices a mesh is taken as one figure, its bounds.
     static constexpr std::uint32_t MOST_FIGURE_INDICES = 1536;
 
-    /// Around each figure of the item, where it can draw; the whole picture when that cannot be told.
-    static void AddBoxes(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size,
-                         std::vector<PixelBox>& boxes);
     static std::size_t Hash(const MeshKey& key);
 
     std::optional<Target> m_target;
+    std::optional<Target> m_picture;
+    /// What was drawn over the kept part of the picture, where the picture starts from the kept one.
+    std::optional<std::vector<PixelBox>> m_live;
     std::optional<ViewKey> m_view;
     std::vector<MeshKey> m_kept;
     /// Of every mesh that could be kept in the frame before, to tell what stood still.

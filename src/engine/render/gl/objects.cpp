@@ -49,11 +49,61 @@ void CopyColors(const Viewport& from, const Viewport& to, const PixelBox& box) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void CopyWhole(const Viewport& from, const Viewport& to) {
+void CopyWhole(const Viewport& from, const Viewport& to, const std::optional<PixelBox>& box) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, to.size.x, to.size.y,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const PixelBox copied = box.value_or(PixelBox{Size(0), from.size});
+    glBlitFramebuffer(copied.min.x, copied.min.y, copied.max.x, copied.max.y, copied.min.x, copied.min.y,
+                      copied.max.x, copied.max.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+    return !a.IsEmpty() && !b.IsEmpty() && glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) {
+    constexpr double MOST = 0.6;
+    // Each box costs a few draws, as much as drawing about this many pixels more.
+    constexpr long PIXELS_A_BOX = 96 * 96;
+    for (PixelBox& box : boxes) {
+        box = {glm::clamp(box.min - reach, Size(0), size), glm::clamp(box.max + reach, Size(0), size)};
+    }
+    std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+    for (std::size_t first = 0; first < boxes.size(); ++first) {
+        for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+            const PixelBox both{glm::min(boxes[first].min, boxes[second].min),
+                                glm::max(boxes[first].max, boxes[second].max)};
+            if (Overlap(boxes[first], boxes[second]) ||
+                both.Area() <= boxes[first].Area() + boxes[second].Area() + PIXELS_A_BOX) {
+                boxes[first] = both;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+                second = first; // What has grown may now overlap those passed over.
+            }
+        }
+    }
+    long area = 0;
+    for (const PixelBox& box : boxes) {
+        area += box.Area();
+    }
+    if (static_cast<double>(area) > MOST * size.x * size.y) {
+        return {{Size(0), size}};
+    }
+    return boxes;
+}
+
+bool IsWhole(const std::vector<PixelBox>& boxes, Size size) {
+    return boxes.size() == 1 && boxes.front().min == Size(0) && boxes.front().max == size;
+}
+
+Scissor::Scissor(const std::optional<PixelBox>& box) {
+    if (box) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box->min.x, box->min.y, box->max.x - box->min.x, box->max.y - box->min.y);
+    }
+}
+
+Scissor::~Scissor() {
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Clear(const Viewport& viewport, GLbitfield buffers, const Color& color) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -44,6 +45,25 @@ struct PixelBox {
     long Area() const { return IsEmpty() ? 0 : static_cast<long>(max.x - min.x) * (max.y - min.y); }
 };
 
+/// Whether they share a pixel.
+bool Overlap(const PixelBox& a, const PixelBox& b);
+
+/// Grown by the reach and kept inside a picture of that size; those that overlap become one. Where they would cover most
+/// of the picture, the whole of it is one box, which costs less than several.
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size);
+
+/// Whether the boxes are the whole of a picture of that size, as Merged gives it.
+bool IsWhole(const std::vector<PixelBox>& boxes, Size size);
+
+/// Only the pixels inside the box are drawn, until it goes; none marks no box.
+class Scissor {
+public:
+    explicit Scissor(const std::optional<PixelBox>& box);
+    Scissor(const Scissor&) = delete;
+    Scissor& operator=(const Scissor&) = delete;
+    ~Scissor();
+};
+
 /// Somewhere to draw; it does not own the framebuffer.
 struct Viewport {
     GLuint framebuffer = 0;
@@ -61,8 +81,8 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
 void Blit(const Viewport& from, const Viewport& to, bool upsideDown = false);
 /// Copies the colours inside the box between framebuffers of the same size.
 void CopyColors(const Viewport& from, const Viewport& to, const PixelBox& box);
-/// Copies colours and depths between framebuffers of the same size and formats.
-void CopyWhole(const Viewport& from, const Viewport& to);
+/// Copies colours and depths between framebuffers of the same size and formats, all or inside the box.
+void CopyWhole(const Viewport& from, const Viewport& to, const std::optional<PixelBox>& box = {});
 /// Binds the viewport and clears those of its buffers, to a colour that is then multiplied by its alpha.
 void Clear(const Viewport& viewport, GLbitfield buffers, const Color& color);
 

@@ -108,8 +108,11 @@ void Painter::MarkSeen(const DrawList& list, const std::vector<bool>& choice) {
     const std::span<const DrawList::Item> items = list.Items();
     for (std::size_t index = 0; index < items.size(); ++index) {
         const auto* mesh = std::get_if<DrawList::MeshDraw>(&items[index].draw);
-        if (choice[index] && mesh && mesh->material->Settings().mainTexture) {
-            m_resources.MarkSeen(mesh->material->Settings().mainTexture);
+        const auto* flat = std::get_if<DrawList::FlatDraw>(&items[index].draw);
+        const std::shared_ptr<const Texture> texture =
+            mesh ? mesh->material->Settings().mainTexture : flat->style.texture;
+        if ((choice.empty() || choice[index]) && texture) {
+            m_resources.MarkSeen(texture);
         }
     }
 }

@@ -21,8 +21,9 @@ public:
     /// With a choice, only the items whose flag equals `chosen`, in the list's order.
     void Paint(const DrawList& list, const Atmosphere& atmosphere, const std::vector<bool>& choice = {},
                bool chosen = true);
-    /// Counts the textures of the chosen items as seen, where their picture was kept and they are not drawn again.
-    void MarkSeen(const DrawList& list, const std::vector<bool>& choice);
+    /// Counts the textures of the chosen items, or of all, as seen, where their picture was kept and they are not drawn
+    /// again.
+    void MarkSeen(const DrawList& list, const std::vector<bool>& choice = {});
 
 private:
     enum class Pass { Surface, Outline };
