@@ -11,6 +11,7 @@
 #include "engine/render/gl/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/picture_test.h"
 
 namespace Engine {
@@ -184,6 +185,59 @@ TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItR
     for (int frame = 0; frame < 8; ++frame) {
         Object("Ball")->SetPosition({7 + 0.3f * static_cast<float>(frame), 0, -2});
         ExpectAsIfDrawnAfresh("frame " + std::to_string(frame));
+    }
+}
+
+TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFrameAndThoseAfter) {
+    Image mark(4, 4);
+    std::ranges::fill(mark.Bytes(), 200);
+    mark.SavePng(m_content.Path() / "Mark.png");
+    LoadScene(R"(
+- {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
+- name: Badge
+  layer: UI
+  position: [2, 2, 0]
+  components: {SpriteRenderer: {m_sprite: {texture: Mark, pixelsPerUnit: 2}, m_color: [1, 1, 1, 0.6]}}
+- {name: Tag, layer: UI, position: [-3, -2, 0], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- name: Note
+  layer: UI
+  position: [-1, 2, -1]
+  components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, blend: Transparent, _Alpha: 0.5}]}}
+)",
+              "Overlays");
+    Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
+    const auto sprite = [](std::string_view name) { return Object(name)->GetComponent<SpriteRenderer>(); };
+    const std::vector<Change> changes{
+        {"a badge moves", [] { Object("Badge")->SetPosition({1.5f, 1.5f, 0}); }},
+        {"a badge fades", [&] { sprite("Badge")->SetColor({1, 1, 1, 0.3f}); }},
+        {"a tag goes", [&] { sprite("Tag")->SetEnabled(false); }},
+        {"it comes back", [&] { sprite("Tag")->SetEnabled(true); }},
+        {"the tag comes before the badge", [&] { sprite("Tag")->SetSortingOrder(5); }},
+        {"an overlay's picture is edited",
+         [&] {
+             sprite("Badge")->GetSprite()->Picture()->EditPixels().Bytes()[20] = 0;
+         }},
+        {"the prop under the badge moves", [] { Object("Box")->SetPosition({1.2f, 0.5f, 1}); }},
+        {"the light dims", [] { Environment::Current().lightColor = {0.5f, 0.4f, 0.3f, 1}; }},
+        {"the overlay's camera moves", [] { Object("Lens")->SetPosition({0.2f, 0, -10}); }},
+        {"the overlay's camera is switched off", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(false); }},
+        {"it is switched on", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(true); }},
+        {"the picture's camera is switched off", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(false); }},
+        {"it is switched on", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(true); }},
+        {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
+    };
+    for (const int antiAliasing : {0, 8}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        for (const Change& change : changes) {
+            for (int frame = 0; frame < 3; ++frame) {
+                Capture();
+            }
+            change.make();
+            for (int frame = 0; frame < 3; ++frame) {
+                ExpectAsIfDrawnAfresh(std::string(change.what) + ", smoothed " + std::to_string(antiAliasing) +
+                                      ", frame " + std::to_string(frame));
+            }
+        }
     }
 }
 

@@ -51,7 +51,7 @@ std::vector<PixelBox> OverlayChanges::Compare(std::span<const DrawList> lists, c
     for (const DrawList& list : lists) {
         drawings.push_back(DrawingOf(list, size));
     }
-    const bool comparable = m_atmosphere == atmosphere && m_size == size && m_drawings.size() == drawings.size();
+    const bool comparable = m_atmosphere == atmosphere && m_drawings.size() == drawings.size();
     std::vector<PixelBox> changed;
     for (std::size_t index = 0; comparable && index < drawings.size(); ++index) {
         const Drawing& before = m_drawings[index];
@@ -79,7 +79,6 @@ std::vector<PixelBox> OverlayChanges::Compare(std::span<const DrawList> lists, c
         changed = {{Size(0), size}};
     }
     m_atmosphere = atmosphere;
-    m_size = size;
     m_drawings = std::move(drawings);
     return changed;
 }

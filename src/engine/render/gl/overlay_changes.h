@@ -52,7 +52,6 @@ private:
     static Drawing DrawingOf(const DrawList& list, Size size);
 
     std::optional<Atmosphere> m_atmosphere;
-    Size m_size{0};
     std::vector<Drawing> m_drawings;
 };
 
