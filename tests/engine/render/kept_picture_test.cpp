@@ -208,18 +208,31 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
     Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
     const auto sprite = [](std::string_view name) { return Object(name)->GetComponent<SpriteRenderer>(); };
     const std::vector<Change> changes{
-        {"a badge moves", [] { Object("Badge")->SetPosition({1.5f, 1.5f, 0}); }},
-        {"a badge fades", [&] { sprite("Badge")->SetColor({1, 1, 1, 0.3f}); }},
+        {"a badge moves",
+         [] {
+             Object("Badge")->SetPosition({1.5f, 1.5f, 0});
+         }},
+        {"a badge fades",
+         [&] {
+             sprite("Badge")->SetColor({1, 1, 1, 0.3f});
+         }},
         {"a tag goes", [&] { sprite("Tag")->SetEnabled(false); }},
         {"it comes back", [&] { sprite("Tag")->SetEnabled(true); }},
         {"the tag comes before the badge", [&] { sprite("Tag")->SetSortingOrder(5); }},
         {"an overlay's picture is edited",
-         [&] {
-             sprite("Badge")->GetSprite()->Picture()->EditPixels().Bytes()[20] = 0;
+         [&] { sprite("Badge")->GetSprite()->Picture()->EditPixels().Bytes()[20] = 0; }},
+        {"the prop under the badge moves",
+         [] {
+             Object("Box")->SetPosition({1.2f, 0.5f, 1});
          }},
-        {"the prop under the badge moves", [] { Object("Box")->SetPosition({1.2f, 0.5f, 1}); }},
-        {"the light dims", [] { Environment::Current().lightColor = {0.5f, 0.4f, 0.3f, 1}; }},
-        {"the overlay's camera moves", [] { Object("Lens")->SetPosition({0.2f, 0, -10}); }},
+        {"the light dims",
+         [] {
+             Environment::Current().lightColor = {0.5f, 0.4f, 0.3f, 1};
+         }},
+        {"the overlay's camera moves",
+         [] {
+             Object("Lens")->SetPosition({0.2f, 0, -10});
+         }},
         {"the overlay's camera is switched off", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(false); }},
         {"it is switched on", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(true); }},
         {"the picture's camera is switched off", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(false); }},

@@ -24,8 +24,8 @@ bool SameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
 }
 
 /// A camera's picture of the solid meshes that stood still since the frame before, drawn once and reused for as long
-/// as they and the view stay exactly the same. Each frame's picture starts from it and draws the rest over it; where the
-/// frame before drew the same kept picture, only what the rest covered in either frame is copied from it again.
+/// as they and the view stay exactly the same. Each frame's picture starts from it and draws the rest over it; where
+/// the frame before drew the same kept picture, only what the rest covered in either frame is copied from it again.
 ///
 /// A mesh is kept when neither it nor the view has changed since the frame before, and it has no bones, is opaque,
 /// takes the depth test and shows no texture that a camera draws into. Kept meshes come before the others: for those

@@ -53,12 +53,13 @@ void CopyWhole(const Viewport& from, const Viewport& to, const std::optional<Pix
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
     const PixelBox copied = box.value_or(PixelBox{Size(0), from.size});
-    glBlitFramebuffer(copied.min.x, copied.min.y, copied.max.x, copied.max.y, copied.min.x, copied.min.y,
-                      copied.max.x, copied.max.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(copied.min.x, copied.min.y, copied.max.x, copied.max.y, copied.min.x, copied.min.y, copied.max.x,
+                      copied.max.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 bool Overlap(const PixelBox& a, const PixelBox& b) {
-    return !a.IsEmpty() && !b.IsEmpty() && glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+    return !a.IsEmpty() && !b.IsEmpty() && glm::all(glm::lessThan(a.min, b.max)) &&
+           glm::all(glm::lessThan(b.min, a.max));
 }
 
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) {

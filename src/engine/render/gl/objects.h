@@ -48,8 +48,8 @@ struct PixelBox {
 /// Whether they share a pixel.
 bool Overlap(const PixelBox& a, const PixelBox& b);
 
-/// Grown by the reach and kept inside a picture of that size; those that overlap become one. Where they would cover most
-/// of the picture, the whole of it is one box, which costs less than several.
+/// Grown by the reach and kept inside a picture of that size; those that overlap become one. Where they would cover
+/// most of the picture, the whole of it is one box, which costs less than several.
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size);
 
 /// Whether the boxes are the whole of a picture of that size, as Merged gives it.

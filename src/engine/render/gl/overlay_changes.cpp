@@ -87,7 +87,8 @@ std::vector<bool> OverlayChanges::Touching(std::size_t list, const PixelBox& box
     const std::vector<Drawn>& items = m_drawings.at(list).items;
     std::vector<bool> touching(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {
-        touching[index] = std::ranges::any_of(items[index].boxes, [&](const PixelBox& drawn) { return Overlap(drawn, box); });
+        touching[index] =
+            std::ranges::any_of(items[index].boxes, [&](const PixelBox& drawn) { return Overlap(drawn, box); });
     }
     return touching;
 }
