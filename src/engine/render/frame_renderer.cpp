@@ -136,10 +136,9 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     for (const Gl::PixelBox& box : boxes) {
         Finish(camera, overlays, box);
     }
-    if (boxes.empty()) {
-        for (const DrawList& overlay : overlays) {
-            m_painter.MarkSeen(overlay);
-        }
+    // What is not drawn again is still shown, so that its textures stay.
+    for (const DrawList& overlay : overlays) {
+        m_painter.MarkSeen(overlay);
     }
     Gl::Blit(m_frame->View(), output);
 }
