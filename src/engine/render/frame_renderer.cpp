@@ -67,9 +67,9 @@ private:
     /// Paints the camera's picture, and gives the pixels of the frame that can differ from those of the frame before
     /// because of it: the whole frame where that cannot be told.
     std::vector<Gl::PixelBox> DrawPicture(const Camera& camera, Gl::Size frameSize);
-    /// Makes the pixels inside the box of the frame anew from the picture, or black where there is none, and paints
+    /// Makes the pixels inside the boxes of the frame anew from the picture, or black where there is none, and paints
     /// the overlays over them.
-    void Finish(const Camera* camera, std::span<const DrawList> overlays, const Gl::PixelBox& box);
+    void Finish(const Camera* camera, std::span<const DrawList> overlays, std::span<const Gl::PixelBox> boxes);
     const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
     /// Without a background it draws over what is there.
     void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
@@ -133,9 +133,7 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     m_look = look;
     Gl::Sized(m_frame, size);
     const std::vector<Gl::PixelBox> boxes = asBefore ? Gl::Merged(std::move(changed), 0, size) : whole;
-    for (const Gl::PixelBox& box : boxes) {
-        Finish(camera, overlays, box);
-    }
+    Finish(camera, overlays, boxes);
     // What is not drawn again is still shown, so that its textures stay.
     for (const DrawList& overlay : overlays) {
         m_painter.MarkSeen(overlay);
@@ -188,30 +186,32 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
 }
 
 void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawList> overlays,
-                                     const Gl::PixelBox& box) {
+                                     std::span<const Gl::PixelBox> boxes) {
+    // The boxes do not overlap, so that each step may do all of them before the next: a software rasteriser then
+    // works through each step's draws at once, rather than waiting on each box in turn.
     const Gl::Viewport frame = m_frame->View();
-    {
-        const Gl::Scissor inside(box);
-        if (!camera) {
-            Gl::Clear(frame, GL_COLOR_BUFFER_BIT, Colors::BLACK);
-        } else if (m_picture->View().size != frame.size) {
-            Gl::Blit(m_picture->View(), frame);
+    const bool aligned = camera && m_picture->View().size == frame.size;
+    for (const Gl::PixelBox& box : boxes) {
+        if (aligned) {
+            // Copied as a rectangle, which costs less than a copy cut by the scissor.
+            Gl::CopyColors(m_picture->View(), frame, box);
+        } else {
+            const Gl::Scissor inside(box);
+            camera ? Gl::Blit(m_picture->View(), frame) : Gl::Clear(frame, GL_COLOR_BUFFER_BIT, Colors::BLACK);
         }
     }
-    if (camera && m_picture->View().size == frame.size) {
-        // Copied as a rectangle, which costs less than a copy cut by the scissor.
-        Gl::CopyColors(m_picture->View(), frame, box);
-    }
-    if (m_look->smoothed) {
+    for (const Gl::PixelBox& box : m_look->smoothed ? boxes : std::span<const Gl::PixelBox>()) {
         m_filters.SmoothEdges(*m_picture, frame, box);
     }
     if (m_look->defocused) {
         m_filters.Defocus(*m_picture, *camera, *camera->Object().GetComponentInParent<DepthOfField>(), frame);
     }
-    const Gl::Scissor inside(box);
-    for (std::size_t index = 0; index < overlays.size(); ++index) {
-        Gl::Clear(frame, GL_DEPTH_BUFFER_BIT, Colors::CLEAR);
-        m_painter.Paint(overlays[index], Environment::Current(), m_overlayChanges.Touching(index, box));
+    for (const Gl::PixelBox& box : boxes) {
+        const Gl::Scissor inside(box);
+        for (std::size_t index = 0; index < overlays.size(); ++index) {
+            Gl::Clear(frame, GL_DEPTH_BUFFER_BIT, Colors::CLEAR);
+            m_painter.Paint(overlays[index], Environment::Current(), m_overlayChanges.Touching(index, box));
+        }
     }
 }
 
