@@ -163,7 +163,7 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
     const Gl::Size size = glm::clamp(Gl::Size(Vector2(frameSize) * scale), 1, m_limits.sidePixels);
     const int samples = std::min(Quality::AntiAliasing(), m_limits.samples);
     const Color background = camera.ClearColor().WithAlpha(1);
-    const std::vector<Gl::PixelBox> whole{{Gl::Size(0), frameSize}};
+    std::vector<Gl::PixelBox> whole{{Gl::Size(0), frameSize}};
     if (samples > 1) {
         m_kept.reset();
         const Gl::MultisampleTarget& multisampled = Multisampled(size, samples);
