@@ -233,6 +233,7 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
          [] {
              Object("Lens")->SetPosition({0.2f, 0, -10});
          }},
+        {"the overlay's camera zooms", [] { Object("Lens")->GetComponent<Camera>()->SetFieldOfView(50); }},
         {"the overlay's camera is switched off", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(false); }},
         {"it is switched on", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(true); }},
         {"the picture's camera is switched off", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(false); }},

@@ -26,7 +26,7 @@ bool OverlayChanges::Drawn::operator==(const Drawn& other) const {
 
 OverlayChanges::Drawing OverlayChanges::DrawingOf(const DrawList& list, Size size) {
     const Camera& camera = list.Viewer();
-    Drawing drawing{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), camera.ViewSizeAt(1), {}};
+    Drawing drawing{camera.ProjectionMatrix() * camera.ViewMatrix(), {}};
     for (const DrawList::Item& item : list.Items()) {
         Drawn& drawn = drawing.items.emplace_back();
         KeptPicture::AddBoxes(list, item, drawing.viewProjection, size, drawn.boxes);
@@ -56,7 +56,8 @@ std::vector<PixelBox> OverlayChanges::Compare(std::span<const DrawList> lists, c
     for (std::size_t index = 0; comparable && index < drawings.size(); ++index) {
         const Drawing& before = m_drawings[index];
         const Drawing& now = drawings[index];
-        if (before.viewProjection != now.viewProjection || before.eye != now.eye || before.viewSize != now.viewSize) {
+        // The matrix tells where the camera is and how wide it sees.
+        if (before.viewProjection != now.viewProjection) {
             changed = {{Size(0), size}};
             break;
         }

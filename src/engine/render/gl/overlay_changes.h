@@ -44,8 +44,6 @@ private:
     /// What one list was drawn with.
     struct Drawing {
         Matrix4 viewProjection{1};
-        Vector3 eye{0};
-        Vector2 viewSize{0};
         std::vector<Drawn> items;
     };
 
