@@ -87,6 +87,7 @@ private:
     /// The frame as it was last shown, kept to be made anew only where it can have changed.
     std::optional<Gl::Target> m_frame;
     std::optional<Look> m_look;
+    Gl::Filters::KeptDefocus m_defocus;
     Gl::OverlayChanges m_overlayChanges;
     std::optional<Gl::MultisampleTarget> m_multisampled;
     std::optional<Gl::Target> m_texturePicture;
@@ -129,7 +130,7 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     }
     const std::vector<Gl::PixelBox> overlaid = m_overlayChanges.Compare(overlays, Environment::Current(), size);
     changed.insert(changed.end(), overlaid.begin(), overlaid.end());
-    const bool asBefore = m_frame && m_frame->View().size == size && m_look == look && !look.defocused;
+    const bool asBefore = m_frame && m_frame->View().size == size && m_look == look;
     m_look = look;
     Gl::Sized(m_frame, size);
     const std::vector<Gl::PixelBox> boxes = asBefore ? Gl::Merged(std::move(changed), 0, size) : whole;
@@ -186,25 +187,35 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
 }
 
 void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawList> overlays,
-                                     std::span<const Gl::PixelBox> boxes) {
+                                     std::span<const Gl::PixelBox> changed) {
     // The boxes do not overlap, so that each step may do all of them before the next: a software rasteriser then
     // works through each step's draws at once, rather than waiting on each box in turn.
     const Gl::Viewport frame = m_frame->View();
     const bool aligned = camera && m_picture->View().size == frame.size;
-    for (const Gl::PixelBox& box : boxes) {
-        if (aligned) {
-            // Copied as a rectangle, which costs less than a copy cut by the scissor.
-            Gl::CopyColors(m_picture->View(), frame, box);
-        } else {
-            const Gl::Scissor inside(box);
-            camera ? Gl::Blit(m_picture->View(), frame) : Gl::Clear(frame, GL_COLOR_BUFFER_BIT, Colors::BLACK);
+    std::span<const Gl::PixelBox> boxes = changed;
+    std::vector<Gl::PixelBox> defocused;
+    if (m_look->defocused && aligned) {
+        // Depth of field reaches further than what changed, and says how far.
+        defocused = m_filters.Defocus(*m_picture, changed, m_look->smoothed, *camera,
+                                      *camera->Object().GetComponentInParent<DepthOfField>(), m_defocus, frame);
+        boxes = defocused;
+    } else {
+        m_defocus.Drop();
+        for (const Gl::PixelBox& box : boxes) {
+            if (aligned) {
+                // Copied as a rectangle, which costs less than a copy cut by the scissor.
+                Gl::CopyColors(m_picture->View(), frame, box);
+            } else {
+                const Gl::Scissor inside(box);
+                camera ? Gl::Blit(m_picture->View(), frame) : Gl::Clear(frame, GL_COLOR_BUFFER_BIT, Colors::BLACK);
+            }
         }
-    }
-    for (const Gl::PixelBox& box : m_look->smoothed ? boxes : std::span<const Gl::PixelBox>()) {
-        m_filters.SmoothEdges(*m_picture, frame, box);
-    }
-    if (m_look->defocused) {
-        m_filters.Defocus(*m_picture, *camera, *camera->Object().GetComponentInParent<DepthOfField>(), frame);
+        for (const Gl::PixelBox& box : m_look->smoothed ? boxes : std::span<const Gl::PixelBox>()) {
+            m_filters.SmoothEdges(*m_picture, frame, box);
+        }
+        if (m_look->defocused) {
+            m_filters.Defocus(*m_picture, *camera, *camera->Object().GetComponentInParent<DepthOfField>(), frame);
+        }
     }
     for (const Gl::PixelBox& box : boxes) {
         const Gl::Scissor inside(box);

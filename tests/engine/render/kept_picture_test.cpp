@@ -7,6 +7,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/depth_of_field.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/resources.h"
 #include "engine/render/mesh_renderer.h"
@@ -252,6 +253,64 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
                                       ", frame " + std::to_string(frame));
             }
         }
+    }
+}
+
+TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicturesChanged) {
+    // Large enough that what moves leaves most of the picture as it was, and is blurred only in part.
+    Screen::Resize(4 * SIDE, 3 * SIDE);
+    Quality::SetAntiAliasing(8);
+    const auto lens = Object("Eye")->AddComponent<DepthOfField>();
+    // What is a few units beyond the focus is blurred as far as it can be.
+    lens->SetFocusDistance(6);
+    lens->SetFocalLength(100);
+    lens->SetAperture(1);
+    Object("Ball")->SetLocalScale(Vector3(0.8f));
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"a prop in focus moves",
+         [] {
+             Object("Ball")->SetPosition({-1.2f, 0.1f, -4});
+         }},
+        {"a prop out of focus moves",
+         [] {
+             Object("Box")->SetPosition({1.8f, 0.2f, 6});
+         }},
+        {"a colour changes",
+         [] {
+             MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1});
+         }},
+        {"the focus moves", [lens] { lens->SetFocusDistance(9); }},
+        {"the aperture opens", [lens] { lens->SetAperture(0.7f); }},
+        {"the camera sees further", [] { Object("Eye")->GetComponent<Camera>()->SetFarClip(200); }},
+        {"the camera moves",
+         [] {
+             Object("Eye")->SetPosition({0.05f, 1, -10});
+         }},
+        {"the lens is taken off", [lens] { lens->SetEnabled(false); }},
+        {"what it saw then changes",
+         [] {
+             Object("Box")->SetPosition({1.5f, 0, 1});
+         }},
+        {"it is put back on", [lens] { lens->SetEnabled(true); }},
+        {"edges go unsmoothed", [] { Quality::SetAntiAliasing(0); }},
+        {"they are smoothed again", [] { Quality::SetAntiAliasing(8); }},
+        {"the window is resized", [] { Screen::Resize(4 * SIDE + 30, 3 * SIDE - 20); }},
+    };
+    for (const Change& change : changes) {
+        for (int frame = 0; frame < 3; ++frame) {
+            Capture();
+        }
+        change.make();
+        for (int frame = 0; frame < 3; ++frame) {
+            ExpectAsIfDrawnAfresh(std::string(change.what) + ", frame " + std::to_string(frame));
+        }
+    }
+    // A figure moving every frame, near and far, in focus and out of it, and into the side of the picture.
+    for (int frame = 0; frame < 12; ++frame) {
+        const auto step = static_cast<float>(frame);
+        Object("Ball")->SetPosition({-2 + 0.5f * step, 0, -4 + 1.5f * step});
+        ExpectAsIfDrawnAfresh("moving, frame " + std::to_string(frame));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/filters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/camera.h"
@@ -23,6 +24,33 @@ Vector2 RadiusByDepth(const Camera& camera, const DepthOfField& lens) {
     const float atNear = 1 - lens.FocusDistance() / camera.NearClip();
     const float atFar = 1 - lens.FocusDistance() / camera.FarClip();
     return Vector2(atNear, atFar - atNear) * lens.FarBlurRadius() / GREATEST_BLUR;
+}
+
+/// The small picture on which blur is worked out.
+Size SmallSize(Size picture) {
+    const int rows = std::min(BLUR_ROWS, picture.y);
+    return {std::max(1, picture.x * rows / picture.y), rows};
+}
+
+/// Around the pixels of a picture of size `to` that read the boxes' pixels of one of size `from`, or that those read,
+/// when one is filtered into the other.
+std::vector<PixelBox> Rescaled(std::span<const PixelBox> boxes, Size from, Size to) {
+    const Vector2 scale = Vector2(to) / Vector2(from);
+    std::vector<PixelBox> rescaled;
+    rescaled.reserve(boxes.size());
+    for (const PixelBox& box : boxes) {
+        const Size low(glm::floor(Vector2(box.min - 1) * scale) - 1.0f);
+        const Size high(glm::ceil(Vector2(box.max + 1) * scale) + 1.0f);
+        rescaled.push_back({glm::clamp(low, Size(0), to), glm::clamp(high, Size(0), to)});
+    }
+    return rescaled;
+}
+
+std::vector<PixelBox> Grown(std::vector<PixelBox> boxes, Size reach) {
+    for (PixelBox& box : boxes) {
+        box = {box.min - reach, box.max + reach};
+    }
+    return boxes;
 }
 
 } // namespace
@@ -58,36 +86,94 @@ void Filters::SmoothEdges(const Target& picture, const Viewport& output, const s
 }
 
 void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output) {
-    const float aspect = camera.Aspect();
-    const int rows = std::min(BLUR_ROWS, output.size.y);
-    const Size size(std::max(1, output.size.x * rows / output.size.y), rows);
-    const Target& small = Sized(m_small, size);
-    const Target& halfBlurred = Sized(m_halfBlurred, size);
-    const Vector2 radius = RadiusByDepth(camera, lens);
+    const KeptDefocus::Lens settings{RadiusByDepth(camera, lens), camera.Aspect(), output.size};
+    const PixelBox whole{Size(0), output.size};
+    Blur(picture, settings, std::nullopt, m_unkept);
+    Mix(picture, m_unkept, {&whole, 1}, output);
+}
+
+std::vector<PixelBox> Filters::Defocus(const Target& picture, std::span<const PixelBox> changed, bool smoothed,
+                                       const Camera& camera, const DepthOfField& lens, KeptDefocus& kept,
+                                       const Viewport& output) {
+    const KeptDefocus::Lens settings{RadiusByDepth(camera, lens), camera.Aspect(), output.size, smoothed};
+    const std::vector<PixelBox> whole{{Size(0), output.size}};
+    const bool asBefore = kept.m_lens == settings && kept.m_blurred && kept.m_sharp;
+    const std::span<const PixelBox> sharpened = asBefore ? changed : std::span(whole);
+    const Target& sharp = Sized(kept.m_sharp, output.size);
+    for (const PixelBox& box : sharpened) {
+        CopyColors(picture.View(), sharp.View(), box);
+    }
+    for (const PixelBox& box : smoothed ? sharpened : std::span<const PixelBox>()) {
+        SmoothEdges(picture, sharp.View(), box);
+    }
+    const std::vector<PixelBox> blurred = Blur(picture, settings, std::optional(sharpened), kept);
+    std::vector<PixelBox> mixed =
+        asBefore ? Merged(Rescaled(blurred, SmallSize(output.size), output.size), 0, output.size) : whole;
+    for (const PixelBox& box : mixed) {
+        CopyColors(sharp.View(), output, box);
+    }
+    Mix(picture, kept, mixed, output);
+    return mixed;
+}
+
+std::vector<PixelBox> Filters::Blur(const Target& picture, const KeptDefocus::Lens& lens,
+                                    std::optional<std::span<const PixelBox>> changed, KeptDefocus& kept) {
+    const Size size = SmallSize(lens.size);
+    kept.m_lens = lens;
+    std::vector<PixelBox> boxes = changed ? Rescaled(*changed, lens.size, size) : std::vector{PixelBox{Size(0), size}};
+    // How far a blurred pixel reads from its middle across the rows, and up and down the columns, its filtering
+    // included.
+    const Size reach(glm::ceil(GREATEST_BLUR * Vector2(size) / Vector2(lens.aspect, 1)) + 2.0f);
+    const std::vector<PixelBox> shrunk = Merged(std::move(boxes), 0, size);
+    const std::vector<PixelBox> halfBlurred = Merged(Grown(shrunk, {reach.x, 0}), 0, size);
+    std::vector<PixelBox> blurred = Merged(Grown(halfBlurred, {0, reach.y}), 0, size);
+
     BindTexture(DEPTH_UNIT, picture.DepthTexture());
     glDisable(GL_DEPTH_TEST);
-
     Program& shrink = Use(DefocusStep::Shrink);
-    shrink.Set("uRadius", radius);
+    shrink.Set("uRadius", lens.radius);
     shrink.Set("uStep", 0.25f / Vector2(size));
-    Run(picture.ColorTexture(), small.View());
+    RunInside(picture.ColorTexture(), Sized(kept.m_shrunk, size).View(), shrunk);
 
     Program& blur = Use(DefocusStep::Blur);
-    blur.Set("uStep", Vector2(GREATEST_BLUR / aspect, 0));
-    Run(small.ColorTexture(), halfBlurred.View());
+    blur.Set("uStep", Vector2(GREATEST_BLUR / lens.aspect, 0));
+    RunInside(kept.m_shrunk->ColorTexture(), Sized(kept.m_halfBlurred, size).View(), halfBlurred);
     blur.Set("uStep", Vector2(0, GREATEST_BLUR));
-    Run(halfBlurred.ColorTexture(), small.View());
+    RunInside(kept.m_halfBlurred->ColorTexture(), Sized(kept.m_blurred, size).View(), blurred);
+    return blurred;
+}
 
+void Filters::Mix(const Target& picture, const KeptDefocus& kept, std::span<const PixelBox> boxes,
+                  const Viewport& output) {
+    BindTexture(DEPTH_UNIT, picture.DepthTexture());
+    glDisable(GL_DEPTH_TEST);
     Program& mix = Use(DefocusStep::Mix);
-    mix.Set("uRadius", radius);
+    mix.Set("uRadius", kept.m_lens->radius);
     mix.Set("uSharpBelow", UNNOTICED_BLUR / GREATEST_BLUR);
-    Run(small.ColorTexture(), output, true);
+    RunInside(kept.m_blurred->ColorTexture(), output, boxes, true);
+}
+
+void Filters::KeptDefocus::Drop() {
+    m_lens.reset();
+    m_shrunk.reset();
+    m_halfBlurred.reset();
+    m_blurred.reset();
+    m_sharp.reset();
 }
 
 Program& Filters::Use(DefocusStep step) {
     Program& program = m_defocus.Use({{"SHRINK", step == DefocusStep::Shrink}, {"BLUR", step == DefocusStep::Blur}});
     program.Set("uDepth", static_cast<int>(DEPTH_UNIT));
     return program;
+}
+
+void Filters::RunInside(GLuint texture, const Viewport& output, std::span<const PixelBox> boxes, bool blended) const {
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+        Run(texture, output, blended);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Filters::Run(GLuint texture, const Viewport& output, bool blended) const {
