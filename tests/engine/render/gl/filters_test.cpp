@@ -66,7 +66,6 @@ protected:
     /// What the filters paint over the picture having kept nothing.
     std::vector<std::uint8_t> Afresh() {
         Blit(m_picture.View(), m_fresh.View());
-        m_afresh.SmoothEdges(m_picture, m_fresh.View());
         m_afresh.Defocus(m_picture, *m_camera, *m_lens, m_fresh.View());
         return Read(m_fresh);
     }
@@ -103,12 +102,11 @@ TEST_F(FiltersTest, DefocusKeptFromFrameToFrameIsWhatItIsAfreshWhereverThePictur
             Repaint(box);
         }
         // The next frame changes nothing.
-        for (const std::vector<PixelBox>& boxes : {change.boxes, std::vector<PixelBox>()}) {
-            // As smoothed, what changed reaches a little further.
-            const std::vector<PixelBox> changed = Merged(boxes, Filters::SMOOTHING_REACH, SIZE);
-            filters.Defocus(m_picture, changed, true, *m_camera, *m_lens, kept, m_output.View());
+        // Unsmoothed, so that the boxes are exactly what changed.
+        for (const std::vector<PixelBox>& changed : {change.boxes, std::vector<PixelBox>()}) {
+            filters.Defocus(m_picture, changed, false, *m_camera, *m_lens, kept, m_output.View());
             const std::vector<std::uint8_t> drawn = Read(m_output);
-            EXPECT_TRUE(drawn == Afresh()) << change.what << (boxes.empty() ? ", the frame after" : "");
+            EXPECT_TRUE(drawn == Afresh()) << change.what << (changed.empty() ? ", the frame after" : "");
         }
     }
 }
