@@ -36,8 +36,8 @@ std::optional<SelectionSubject> FindChara(CharaID id, float outlineSize, std::st
     return subject;
 }
 
-/// Asks the stage's controller itself rather than `AdvBackground::GetProp`, so that a controller without props logs the
-/// index as out of range, as for any other index it does not hold.
+/// Asks the stage's controller itself rather than `AdvBackground::GetProp`, so that a stage without a controller of
+/// that kind is told apart from an index that the controller does not hold, which the controller logs as out of range.
 std::optional<SelectionSubject> FindProp(PropDefines::PropType type, int index, std::string_view where) {
     const Ref<AdvBackground>& background = InGameManager::Timeline()->CurrentBackground();
     const Ref<BaseScenePropController> props = background ? background->GetPropControllerByType(type) : nullptr;
