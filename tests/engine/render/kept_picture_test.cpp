@@ -193,6 +193,9 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
     Image mark(4, 4);
     std::ranges::fill(mark.Bytes(), 200);
     mark.SavePng(m_content.Path() / "Mark.png");
+    m_content.Write("Window.target.yaml", "{width: 16, height: 16}");
+    // The note, a mesh, and the pane, which a camera draws into, are made anew in every frame. They stand together, so
+    // that the rest of the frame is kept and every other change has to be found.
     LoadScene(R"(
 - {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
 - name: Badge
@@ -204,6 +207,15 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
   layer: UI
   position: [-1, 2, -1]
   components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, blend: Transparent, _Alpha: 0.5}]}}
+- name: Haze
+  layer: UI
+  position: [3.5, -3.5, 0]
+  components: {SpriteRenderer: {m_sprite: {texture: Mark, pixelsPerUnit: 2}, m_materials: [{shader: Unlit, fog: true}]}}
+- {name: Pane, layer: UI, position: [-1, 3, 0], components: {SpriteRenderer: {m_sprite: {texture: Window, pixelsPerUnit: 16}}}}
+- name: Watcher
+  position: [500, 0, -10]
+  components: {Camera: {m_fieldOfView: 60, m_clearColor: [0, 0.6, 0], m_targetTexture: Window}}
+- {name: Seen, position: [500, 0, 0], scale: 4, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit}]}}}
 )",
               "Overlays");
     Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
@@ -222,6 +234,10 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
         {"the tag comes before the badge", [&] { sprite("Tag")->SetSortingOrder(5); }},
         {"an overlay's picture is edited",
          [&] { sprite("Badge")->GetSprite()->Picture()->EditPixels().Bytes()[20] = 0; }},
+        {"what a camera draws into an overlay's picture moves",
+         [] {
+             Object("Seen")->SetPosition({502, 1, 0});
+         }},
         {"the prop under the badge moves",
          [] {
              Object("Box")->SetPosition({1.2f, 0.5f, 1});
@@ -238,6 +254,8 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
         {"the overlay's camera is switched off", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(false); }},
         {"it is switched on", [] { Object("Lens")->GetComponent<Camera>()->SetEnabled(true); }},
         {"the picture's camera is switched off", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(false); }},
+        {"fog rolls in over the overlays alone",
+         [] { Environment::Current().fog = {.enabled = true, .start = 5, .end = 20}; }},
         {"it is switched on", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(true); }},
         {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
     };
