@@ -92,10 +92,6 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) 
     return boxes;
 }
 
-bool IsWhole(const std::vector<PixelBox>& boxes, Size size) {
-    return boxes.size() == 1 && boxes.front().min == Size(0) && boxes.front().max == size;
-}
-
 Scissor::Scissor(const std::optional<PixelBox>& box) {
     if (box) {
         glEnable(GL_SCISSOR_TEST);
