@@ -324,10 +324,26 @@ TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicture
             ExpectAsIfDrawnAfresh(std::string(change.what) + ", frame " + std::to_string(frame));
         }
     }
-    // A figure moving every frame, near and far, in focus and out of it, and into the side of the picture.
-    for (int frame = 0; frame < 12; ++frame) {
-        const auto step = static_cast<float>(frame);
+    // A figure moving every frame, near and far, in focus and out of it, and into the side of the picture, under an
+    // overlay that must be painted again wherever the blur is made anew.
+    LoadScene(R"(
+- {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
+- name: Veil
+  layer: UI
+  scale: 4
+  components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 8}, m_color: [1, 1, 1, 0.6]}}
+)",
+              "Overlays");
+    Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
+    // A renderer that draws afresh in between changes what this one compares the overlay with, so each frame looked
+    // at follows one of this renderer's own.
+    for (int frame = 0; frame < 24; ++frame) {
+        const auto step = static_cast<float>(frame) / 2;
         Object("Ball")->SetPosition({-2 + 0.5f * step, 0, -4 + 1.5f * step});
+        if (frame % 2 == 0) {
+            Capture();
+            continue;
+        }
         ExpectAsIfDrawnAfresh("moving, frame " + std::to_string(frame));
     }
 }
