@@ -189,6 +189,34 @@ TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItR
     }
 }
 
+TEST_F(KeptPictureTest, ASkinnedMeshIsMadeAnewWhereverItsTurningBonesCarryIt) {
+    // Half of a quad follows each bone; the quad stretches between them and its outline swells around it.
+    Mesh::Data data;
+    data.vertices = Mesh::Quad()->Vertices()->items;
+    data.indices = {0, 1, 2, 0, 2, 3};
+    data.bindPoses = {Matrix4(1), Matrix4(1)};
+    data.vertices[2].bones.x = data.vertices[3].bones.x = 1;
+    LoadScene(R"(
+- {name: Left, position: [-1, 0, 0], scale: 2}
+- {name: Right, position: [1, 0, 0], scale: 2}
+- name: Skin
+  components: {SkinnedMeshRenderer: {m_bones: [/Left, /Right], m_materials: [{_Color: [0.9, 0.8, 0.1], _Outline: 2, cull: None}]}}
+)",
+              "Skin");
+    Object("Skin")->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(data));
+    for (const int antiAliasing : {0, 8}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        for (int frame = 0; frame < 10; ++frame) {
+            const auto step = static_cast<float>(frame);
+            Object("Left")->SetLocalEulerAngles({0, 25 * step, 10 * step});
+            Object("Right")->SetLocalEulerAngles({15 * step, 0, -30 * step});
+            // At the end the right bone is far behind the eye, and the quad crosses the near plane.
+            Object("Right")->SetPosition(frame < 8 ? Vector3(1 + 0.5f * step, 0.3f * step, -step) : Vector3(3, 0, -30));
+            ExpectAsIfDrawnAfresh("smoothed " + std::to_string(antiAliasing) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFrameAndThoseAfter) {
     Image mark(4, 4);
     std::ranges::fill(mark.Bytes(), 200);

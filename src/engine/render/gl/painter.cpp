@@ -83,7 +83,6 @@ Painter::Painter(Resources& resources)
       m_flatPrograms(std::string(Shaders::SCENE).append(Shaders::FLAT)) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones.Name());
 }
 
 void Painter::Paint(const DrawList& list, const Atmosphere& atmosphere, const std::vector<bool>& choice, bool chosen) {
@@ -168,7 +167,8 @@ void Painter::BindPose(const MeshPose& pose) {
         std::array<glm::mat3x4, Mesh::MAX_BONES> rows{};
         std::ranges::transform(pose.bones, rows.begin(),
                                [](const Matrix4& bone) { return glm::mat3x4(glm::transpose(bone)); });
-        glBindBuffer(GL_UNIFORM_BUFFER, m_bones.Name());
+        // Bound where the shaders read them each time, as another painter of the same context may have bound its own.
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones.Name());
         Fill<glm::mat3x4>(GL_UNIFORM_BUFFER, rows, GL_STREAM_DRAW);
     }
 }
