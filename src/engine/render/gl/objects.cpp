@@ -1,5 +1,9 @@
 #include "engine/render/gl/objects.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace Engine::Gl {
 namespace {
 
@@ -70,26 +74,55 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) 
         box = {glm::clamp(box.min - reach, Size(0), size), glm::clamp(box.max + reach, Size(0), size)};
     }
     std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+    // Two become the box around both where that covers little more than they do together.
     for (std::size_t first = 0; first < boxes.size(); ++first) {
         for (std::size_t second = first + 1; second < boxes.size(); ++second) {
             const PixelBox both{glm::min(boxes[first].min, boxes[second].min),
                                 glm::max(boxes[first].max, boxes[second].max)};
-            if (Overlap(boxes[first], boxes[second]) ||
-                both.Area() <= boxes[first].Area() + boxes[second].Area() + PIXELS_A_BOX) {
+            const PixelBox shared{glm::max(boxes[first].min, boxes[second].min),
+                                  glm::min(boxes[first].max, boxes[second].max)};
+            if (both.Area() <= boxes[first].Area() + boxes[second].Area() - shared.Area() + PIXELS_A_BOX) {
                 boxes[first] = both;
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
                 second = first; // What has grown may now overlap those passed over.
             }
         }
     }
-    long area = 0;
+    // Those that still overlap, as figures standing side by side do, lose what the ones before them cover: the bands
+    // below and above it and the pieces to its left and right.
+    std::vector<PixelBox> apart;
     for (const PixelBox& box : boxes) {
+        std::vector<PixelBox> pieces{box};
+        for (const PixelBox& before : apart) {
+            std::vector<PixelBox> left;
+            for (const PixelBox& piece : pieces) {
+                if (!Overlap(piece, before)) {
+                    left.push_back(piece);
+                    continue;
+                }
+                const int low = std::max(piece.min.y, before.min.y);
+                const int high = std::min(piece.max.y, before.max.y);
+                const std::array<PixelBox, 4> around{{
+                    {piece.min, {piece.max.x, low}},
+                    {{piece.min.x, high}, piece.max},
+                    {{piece.min.x, low}, {before.min.x, high}},
+                    {{before.max.x, low}, {piece.max.x, high}},
+                }};
+                std::ranges::copy_if(around, std::back_inserter(left),
+                                     [](const PixelBox& part) { return !part.IsEmpty(); });
+            }
+            pieces = std::move(left);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    long area = 0;
+    for (const PixelBox& box : apart) {
         area += box.Area();
     }
     if (static_cast<double>(area) > MOST * size.x * size.y) {
         return {{Size(0), size}};
     }
-    return boxes;
+    return apart;
 }
 
 Scissor::Scissor(const std::optional<PixelBox>& box) {

@@ -1,0 +1,78 @@
+// Boxes of a frame to make anew: every pixel of the boxes given is in exactly one box given back, as each is drawn
+// over once.
+
+#include "engine/render/gl/objects.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr Size FRAME{400, 300};
+
+/// How many of the boxes hold each pixel of the frame.
+std::vector<int> Coverage(const std::vector<PixelBox>& boxes) {
+    std::vector<int> counts(static_cast<std::size_t>(FRAME.x * FRAME.y));
+    for (const PixelBox& box : boxes) {
+        for (int y = box.min.y; y < box.max.y; ++y) {
+            for (int x = box.min.x; x < box.max.x; ++x) {
+                ++counts[static_cast<std::size_t>(y * FRAME.x + x)];
+            }
+        }
+    }
+    return counts;
+}
+
+long Area(const std::vector<PixelBox>& boxes) {
+    long area = 0;
+    for (const PixelBox& box : boxes) {
+        area += box.Area();
+    }
+    return area;
+}
+
+TEST(MergedBoxesTest, CoverEveryPixelGivenOnceAndLittleMore) {
+    struct Case {
+        const char* what;
+        std::vector<PixelBox> boxes;
+        int reach;
+        long mostArea; ///< Of what they cover in the end.
+    };
+    const std::vector<Case> cases{
+        {"one", {{{10, 10}, {50, 40}}}, 0, 40 * 30},
+        {"one grown and cut by the frame's edge", {{{-20, 280}, {30, 320}}}, 4, 34 * 24},
+        {"one inside another", {{{10, 10}, {100, 100}}, {{20, 20}, {30, 30}}}, 0, 90 * 90},
+        {"two close together", {{{10, 10}, {50, 50}}, {{52, 10}, {90, 50}}}, 0, 80 * 40},
+        // Figures side by side, of which only the edges meet, stay apart but for where they overlap.
+        {"three figures side by side",
+         {{{20, 40}, {120, 290}}, {{110, 200}, {210, 300}}, {{200, 10}, {300, 200}}},
+         2,
+         104L * 254 + 104L * 102 + 104L * 194},
+        {"a cross", {{{150, 0}, {170, 300}}, {{0, 140}, {400, 160}}}, 0, 20L * 300 + 400L * 20},
+        {"an empty one", {{{30, 30}, {30, 90}}, {{40, 40}, {60, 60}}}, 0, 20 * 20},
+        {"most of the frame", {{{0, 0}, {300, 300}}, {{250, 0}, {400, 100}}}, 0, 400L * 300},
+    };
+    for (const Case& test : cases) {
+        const std::vector<PixelBox> merged = Merged(test.boxes, test.reach, FRAME);
+        std::vector<PixelBox> grown;
+        for (const PixelBox& box : test.boxes) {
+            grown.push_back(
+                {glm::clamp(box.min - test.reach, Size(0), FRAME), glm::clamp(box.max + test.reach, Size(0), FRAME)});
+        }
+        const std::vector<int> given = Coverage(grown);
+        const std::vector<int> covered = Coverage(merged);
+        for (std::size_t pixel = 0; pixel < given.size(); ++pixel) {
+            ASSERT_LE(covered[pixel], 1) << test.what << ": pixel " << pixel << " is in two boxes";
+            ASSERT_TRUE(given[pixel] == 0 || covered[pixel] == 1) << test.what << ": pixel " << pixel << " is left out";
+        }
+        EXPECT_LE(Area(merged), test.mostArea) << test.what;
+    }
+}
+
+TEST(MergedBoxesTest, MostOfTheFrameIsTheWholeOfIt) {
+    const std::vector<PixelBox> merged = Merged({{{0, 0}, {300, 300}}, {{250, 0}, {400, 100}}}, 0, FRAME);
+    EXPECT_TRUE(IsWhole(merged, FRAME));
+}
+
+} // namespace
+} // namespace Engine::Gl
