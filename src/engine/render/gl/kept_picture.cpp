@@ -68,6 +68,35 @@ std::optional<std::pair<Vector2, Vector2>> Extent(const Bounds& bounds, const Ma
     return std::pair(least, most);
 }
 
+/// Around the boxes that a skinned mesh's bones reach, each as its bone stands, which is closer than the box around
+/// them in the world. Every vertex lies between the boxes of the bones that move it. None where a box reaches behind
+/// the eye, as the mesh may then cross the near plane between two boxes.
+std::optional<std::pair<Vector2, Vector2>> SkinnedExtent(const MeshPose& pose, const Matrix4& viewProjection,
+                                                         Size size) {
+    const std::span<const Matrix4> bindPoses = pose.mesh->BindPoses();
+    const std::span<const Mesh::BoneReach> reaches = pose.mesh->BoneReaches();
+    if (reaches.empty() || pose.bones.size() != bindPoses.size()) {
+        return std::nullopt;
+    }
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    for (const Mesh::BoneReach& reach : reaches) {
+        const Matrix4 toClip = viewProjection * pose.bones[reach.bone] * glm::inverse(bindPoses[reach.bone]);
+        for (int index = 0; index < 8; ++index) {
+            const Vector4 corner = toClip * Vector4((index & 1) != 0 ? reach.bounds.max.x : reach.bounds.min.x,
+                                                    (index & 2) != 0 ? reach.bounds.max.y : reach.bounds.min.y,
+                                                    (index & 4) != 0 ? reach.bounds.max.z : reach.bounds.min.z, 1);
+            if (corner.z + corner.w < 0 || corner.w <= 0) {
+                return std::nullopt;
+            }
+            const Vector2 onScreen = (Vector2(corner) / corner.w * 0.5f + 0.5f) * Vector2(size);
+            least = glm::min(least, onScreen);
+            most = glm::max(most, onScreen);
+        }
+    }
+    return std::pair(least, most);
+}
+
 /// The pixels of the extent and as many more around it, kept inside the screen.
 PixelBox Around(const std::pair<Vector2, Vector2>& extent, Size size, float margin) {
     const Vector2 low = glm::clamp(glm::floor(extent.first - margin), Vector2(0), Vector2(size));
@@ -150,6 +179,7 @@ void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, con
     // Rasterising may cover a pixel beside the exact outline.
     constexpr float EDGE_PIXELS = 1;
     std::vector<Bounds> figures;
+    std::vector<std::pair<Vector2, Vector2>> extents;
     float outline = 0;
     if (const auto* mesh = std::get_if<DrawList::MeshDraw>(&item.draw)) {
         if (!mesh->pose->staysInBounds) {
@@ -168,6 +198,9 @@ void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, con
             figures = Figures(indices.subspan(part.firstIndex, part.indexCount), [&](std::uint32_t index) {
                 return Vector3(toWorld * Vector4(vertices[index].position, 1));
             });
+        } else if (const auto extent =
+                       mesh->pose->bones.empty() ? std::nullopt : SkinnedExtent(*mesh->pose, viewProjection, size)) {
+            extents.push_back(*extent);
         } else {
             figures.push_back(mesh->pose->worldBounds);
         }
@@ -182,9 +215,12 @@ void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, con
     const auto tangents = [&](const Vector2& pixel) { return (pixel / Vector2(size) * 2.0f - 1.0f) * edgeTangents; };
     for (const Bounds& figure : figures) {
         if (const auto extent = Extent(figure, viewProjection, size)) {
-            const Vector2 widest = glm::max(glm::abs(tangents(extent->first)), glm::abs(tangents(extent->second)));
-            boxes.push_back(Around(*extent, size, outline * (1 + glm::dot(widest, widest)) + EDGE_PIXELS));
+            extents.push_back(*extent);
         }
+    }
+    for (const auto& [least, most] : extents) {
+        const Vector2 widest = glm::max(glm::abs(tangents(least)), glm::abs(tangents(most)));
+        boxes.push_back(Around({least, most}, size, outline * (1 + glm::dot(widest, widest)) + EDGE_PIXELS));
     }
 }
 
