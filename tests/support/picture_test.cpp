@@ -23,6 +23,15 @@ testing::Matcher<Color> ColorNear(const Color& expected, float tolerance) {
                           channel("alpha", &Color::a));
 }
 
+Engine::Mesh::Data QuadOfTwoBones() {
+    Engine::Mesh::Data data;
+    data.vertices = Engine::Mesh::Quad()->Vertices()->items;
+    data.indices = {0, 1, 2, 0, 2, 3};
+    data.bindPoses = {Engine::Matrix4(1), Engine::Matrix4(1)};
+    data.vertices[2].bones.x = data.vertices[3].bones.x = 1;
+    return data;
+}
+
 int CountPixels(const Engine::Image& picture, const testing::Matcher<Color>& matcher) {
     int count = 0;
     for (int y = 0; y < picture.Height(); ++y) {

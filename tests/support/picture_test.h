@@ -2,6 +2,7 @@
 
 #include "engine/platform/gl_context.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/mesh.h"
 #include "support/world_test.h"
 
 namespace Testing {
@@ -19,6 +20,9 @@ private:
 
 /// Matches a colour whose channels are each within `tolerance`.
 testing::Matcher<Engine::Color> ColorNear(const Engine::Color& expected, float tolerance = 0.02f);
+
+/// A quad of two bones: its first two corners follow the first, the other two the second.
+Engine::Mesh::Data QuadOfTwoBones();
 
 /// How many of the picture's pixels match.
 int CountPixels(const Engine::Image& picture, const testing::Matcher<Engine::Color>& matcher);

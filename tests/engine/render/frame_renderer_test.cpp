@@ -151,11 +151,7 @@ TEST_F(FrameRendererTest, FogThickensWithDistanceOnWhatDoesNotOptOut) {
 }
 
 TEST_F(FrameRendererTest, BonesAndBlendShapesMoveTheirVerticesEvenIntoViewFromOutside) {
-    Mesh::Data data;
-    data.vertices = Mesh::Quad()->Vertices()->items;
-    data.indices = {0, 1, 2, 0, 2, 3};
-    data.bindPoses = {Matrix4(1), Matrix4(1)};
-    data.vertices[2].bones.x = data.vertices[3].bones.x = 1;
+    Mesh::Data data = Testing::QuadOfTwoBones();
     data.blendShapes = {{"tall", {{1, {0, 8, 0}}, {2, {0, 8, 0}}}}};
     LoadScene(R"(
 - {name: Left}

@@ -191,11 +191,6 @@ TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItR
 
 TEST_F(KeptPictureTest, ASkinnedMeshIsMadeAnewWhereverItsTurningBonesCarryIt) {
     // Half of a quad follows each bone; the quad stretches between them and its outline swells around it.
-    Mesh::Data data;
-    data.vertices = Mesh::Quad()->Vertices()->items;
-    data.indices = {0, 1, 2, 0, 2, 3};
-    data.bindPoses = {Matrix4(1), Matrix4(1)};
-    data.vertices[2].bones.x = data.vertices[3].bones.x = 1;
     LoadScene(R"(
 - {name: Left, position: [-1, 0, 0], scale: 2}
 - {name: Right, position: [1, 0, 0], scale: 2}
@@ -203,7 +198,8 @@ TEST_F(KeptPictureTest, ASkinnedMeshIsMadeAnewWhereverItsTurningBonesCarryIt) {
   components: {SkinnedMeshRenderer: {m_bones: [/Left, /Right], m_materials: [{_Color: [0.9, 0.8, 0.1], _Outline: 2, cull: None}]}}
 )",
               "Skin");
-    Object("Skin")->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(data));
+    Object("Skin")->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(
+        std::make_shared<Mesh>(Testing::QuadOfTwoBones()));
     for (const int antiAliasing : {0, 8}) {
         Quality::SetAntiAliasing(antiAliasing);
         for (int frame = 0; frame < 10; ++frame) {
