@@ -66,30 +66,41 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
            glm::all(glm::lessThan(b.min, a.max));
 }
 
-std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) {
-    constexpr double MOST = 0.6;
-    // Each box costs a few draws, as much as drawing about this many pixels more.
-    constexpr long PIXELS_A_BOX = 96 * 96;
-    for (PixelBox& box : boxes) {
-        box = {glm::clamp(box.min - reach, Size(0), size), glm::clamp(box.max + reach, Size(0), size)};
+namespace {
+
+// Each box costs a few draws, as much as drawing about this many pixels more.
+constexpr long PIXELS_A_BOX = 96 * 96;
+
+long Cost(const std::vector<PixelBox>& boxes) {
+    long cost = 0;
+    for (const PixelBox& box : boxes) {
+        cost += box.Area() + PIXELS_A_BOX;
     }
-    std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
-    // Two become the box around both where that covers little more than they do together.
+    return cost;
+}
+
+/// Two become the box around both where that covers little more than they do together, or, when told, where they
+/// overlap.
+void Join(std::vector<PixelBox>& boxes, bool overlapping) {
     for (std::size_t first = 0; first < boxes.size(); ++first) {
         for (std::size_t second = first + 1; second < boxes.size(); ++second) {
             const PixelBox both{glm::min(boxes[first].min, boxes[second].min),
                                 glm::max(boxes[first].max, boxes[second].max)};
             const PixelBox shared{glm::max(boxes[first].min, boxes[second].min),
                                   glm::min(boxes[first].max, boxes[second].max)};
-            if (both.Area() <= boxes[first].Area() + boxes[second].Area() - shared.Area() + PIXELS_A_BOX) {
+            if ((overlapping && Overlap(boxes[first], boxes[second])) ||
+                both.Area() <= boxes[first].Area() + boxes[second].Area() - shared.Area() + PIXELS_A_BOX) {
                 boxes[first] = both;
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
                 second = first; // What has grown may now overlap those passed over.
             }
         }
     }
-    // Those that still overlap, as figures standing side by side do, lose what the ones before them cover: the bands
-    // below and above it and the pieces to its left and right.
+}
+
+/// Each box without what the ones before it cover: the bands below and above that and the pieces to its left and
+/// right.
+std::vector<PixelBox> CutApart(const std::vector<PixelBox>& boxes) {
     std::vector<PixelBox> apart;
     for (const PixelBox& box : boxes) {
         std::vector<PixelBox> pieces{box};
@@ -115,14 +126,32 @@ std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) 
         }
         apart.insert(apart.end(), pieces.begin(), pieces.end());
     }
+    return apart;
+}
+
+} // namespace
+
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) {
+    constexpr double MOST = 0.6;
+    for (PixelBox& box : boxes) {
+        box = {glm::clamp(box.min - reach, Size(0), size), glm::clamp(box.max + reach, Size(0), size)};
+    }
+    std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+    // Those that overlap, as figures standing side by side do, are cut apart, unless the box around them costs less
+    // than the pieces.
+    std::vector<PixelBox> joined = boxes;
+    Join(joined, true);
+    Join(boxes, false);
+    std::vector<PixelBox> apart = CutApart(boxes);
+    std::vector<PixelBox>& cheaper = Cost(apart) < Cost(joined) ? apart : joined;
     long area = 0;
-    for (const PixelBox& box : apart) {
+    for (const PixelBox& box : cheaper) {
         area += box.Area();
     }
     if (static_cast<double>(area) > MOST * size.x * size.y) {
         return {{Size(0), size}};
     }
-    return apart;
+    return std::move(cheaper);
 }
 
 Scissor::Scissor(const std::optional<PixelBox>& box) {

@@ -45,9 +45,9 @@ TEST(MergedBoxesTest, CoverEveryPixelGivenOnceAndLittleMore) {
         {"two close together", {{{10, 10}, {50, 50}}, {{52, 10}, {90, 50}}}, 0, 80 * 40},
         // Figures side by side, of which only the edges meet, stay apart but for where they overlap.
         {"three figures side by side",
-         {{{20, 40}, {120, 290}}, {{110, 200}, {210, 300}}, {{200, 10}, {300, 200}}},
+         {{{10, 10}, {130, 290}}, {{120, 250}, {240, 300}}, {{230, 10}, {390, 120}}},
          2,
-         104L * 254 + 104L * 102 + 104L * 194},
+         124L * 284 + 124L * 52 + 164L * 114},
         {"a cross", {{{150, 0}, {170, 300}}, {{0, 140}, {400, 160}}}, 0, 20L * 300 + 400L * 20},
         {"an empty one", {{{30, 30}, {30, 90}}, {{40, 40}, {60, 60}}}, 0, 20 * 20},
         {"most of the frame", {{{0, 0}, {300, 300}}, {{250, 0}, {400, 100}}}, 0, 400L * 300},
@@ -67,6 +67,13 @@ TEST(MergedBoxesTest, CoverEveryPixelGivenOnceAndLittleMore) {
         }
         EXPECT_LE(Area(merged), test.mostArea) << test.what;
     }
+}
+
+TEST(MergedBoxesTest, TwoThatOverlapAtACornerAreOneBoxWhereItsPiecesWouldCostMore) {
+    const std::vector<PixelBox> merged = Merged({{{0, 0}, {100, 100}}, {{90, 90}, {190, 190}}}, 0, FRAME);
+    ASSERT_EQ(merged.size(), 1U);
+    EXPECT_EQ(merged.front().min, Size(0));
+    EXPECT_EQ(merged.front().max, Size(190));
 }
 
 TEST(MergedBoxesTest, MostOfTheFrameIsTheWholeOfIt) {
