@@ -80,19 +80,23 @@ long Cost(const std::vector<PixelBox>& boxes) {
 }
 
 /// Two become the box around both where that covers little more than they do together, or, when told, where they
-/// overlap.
+/// overlap; until no two do, as one that has grown may now overlap any other.
 void Join(std::vector<PixelBox>& boxes, bool overlapping) {
-    for (std::size_t first = 0; first < boxes.size(); ++first) {
-        for (std::size_t second = first + 1; second < boxes.size(); ++second) {
-            const PixelBox both{glm::min(boxes[first].min, boxes[second].min),
-                                glm::max(boxes[first].max, boxes[second].max)};
-            const PixelBox shared{glm::max(boxes[first].min, boxes[second].min),
-                                  glm::min(boxes[first].max, boxes[second].max)};
-            if ((overlapping && Overlap(boxes[first], boxes[second])) ||
-                both.Area() <= boxes[first].Area() + boxes[second].Area() - shared.Area() + PIXELS_A_BOX) {
-                boxes[first] = both;
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
-                second = first; // What has grown may now overlap those passed over.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t first = 0; first < boxes.size(); ++first) {
+            for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+                const PixelBox both{glm::min(boxes[first].min, boxes[second].min),
+                                    glm::max(boxes[first].max, boxes[second].max)};
+                const PixelBox shared{glm::max(boxes[first].min, boxes[second].min),
+                                      glm::min(boxes[first].max, boxes[second].max)};
+                if ((overlapping && Overlap(boxes[first], boxes[second])) ||
+                    both.Area() <= boxes[first].Area() + boxes[second].Area() - shared.Area() + PIXELS_A_BOX) {
+                    boxes[first] = both;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+                    joined = true;
+                    --second;
+                }
             }
         }
     }

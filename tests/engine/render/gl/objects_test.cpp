@@ -48,6 +48,11 @@ TEST(MergedBoxesTest, CoverEveryPixelGivenOnceAndLittleMore) {
          {{{10, 10}, {130, 290}}, {{120, 250}, {240, 300}}, {{230, 10}, {390, 120}}},
          2,
          124L * 284 + 124L * 52 + 164L * 114},
+        // The first is passed over before the other two become one, which then overlaps it.
+        {"two that grow into one passed over",
+         {{{0, 0}, {100, 100}}, {{100, 0}, {300, 200}}, {{50, 110}, {300, 200}}},
+         0,
+         300L * 200},
         {"a cross", {{{150, 0}, {170, 300}}, {{0, 140}, {400, 160}}}, 0, 20L * 300 + 400L * 20},
         {"an empty one", {{{30, 30}, {30, 90}}, {{40, 40}, {60, 60}}}, 0, 20 * 20},
         {"most of the frame", {{{0, 0}, {300, 300}}, {{250, 0}, {400, 100}}}, 0, 400L * 300},
