@@ -48,9 +48,10 @@ struct PixelBox {
 /// Whether they share a pixel.
 bool Overlap(const PixelBox& a, const PixelBox& b);
 
-/// Grown by the reach and kept inside a picture of that size; those that overlap, or lie so near that one box around
-/// both costs less than the two, become one, so that none of those given back overlap. Where they would cover most of
-/// the picture, the whole of it is one box, which costs less than several.
+/// Grown by the reach and kept inside a picture of that size, and none of those given back overlap. Those that lie so
+/// near that one box around both costs less than the two become one; those that overlap become one too, or are cut
+/// apart where the pieces cost less. Where they would cover most of the picture, the whole of it is one box, which
+/// costs less than several.
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size);
 
 /// Only the pixels inside the box are drawn, until it goes; none marks no box.

@@ -83,7 +83,9 @@ TEST(MergedBoxesTest, TwoThatOverlapAtACornerAreOneBoxWhereItsPiecesWouldCostMor
 
 TEST(MergedBoxesTest, MostOfTheFrameIsTheWholeOfIt) {
     const std::vector<PixelBox> merged = Merged({{{0, 0}, {300, 300}}, {{250, 0}, {400, 100}}}, 0, FRAME);
-    EXPECT_TRUE(IsWhole(merged, FRAME));
+    ASSERT_EQ(merged.size(), 1U);
+    EXPECT_EQ(merged.front().min, Size(0));
+    EXPECT_EQ(merged.front().max, FRAME);
 }
 
 } // namespace
