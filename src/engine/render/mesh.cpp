@@ -39,6 +39,7 @@ Mesh::Mesh(Data data)
         m_subMeshes.push_back({0, static_cast<std::uint32_t>(m_indices.size())});
     }
     Validate();
+    ShareOutWeights();
     CompleteNormals();
     MeasureBounds();
 }
@@ -129,6 +130,22 @@ void Mesh::CompleteNormals() {
     }
     for (MeshVertex& vertex : vertices) {
         vertex.hullNormal = DirectionOr(normalsByPlace.at(place(vertex)), vertex.normal);
+    }
+}
+
+void Mesh::ShareOutWeights() {
+    // Blended by weights that add up to less than one, a vertex would be drawn nearer the world's origin, away from
+    // every bone that moves it; one whose weights add up to nothing follows its first bone.
+    constexpr float NEAR_ENOUGH = 1e-4f;
+    if (m_bindPoses.empty()) {
+        return;
+    }
+    for (MeshVertex& vertex : m_vertices->items) {
+        const Vector4 shares = glm::max(vertex.boneWeights, 0.0f);
+        const float total = glm::dot(shares, Vector4(1));
+        if (shares != vertex.boneWeights || std::abs(total - 1) > NEAR_ENOUGH) {
+            vertex.boneWeights = total > 0 ? shares / total : Vector4(1, 0, 0, 0);
+        }
     }
 }
 

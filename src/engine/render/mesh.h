@@ -70,8 +70,8 @@ public:
         Bounds bounds;
     };
 
-    /// Works out the normals that are zero. Throws std::invalid_argument for an index out of range, a position that
-    /// is not finite or too many bones.
+    /// Works out the normals that are zero, and takes each vertex's bone weights as shares of their sum. Throws
+    /// std::invalid_argument for an index out of range, a position that is not finite or too many bones.
     explicit Mesh(Data data);
 
     /// One unit square around the origin, seen upright by a camera that looks along +Z.
@@ -95,6 +95,7 @@ public:
 
 private:
     void Validate() const;
+    void ShareOutWeights();
     void CompleteNormals();
     void MeasureBounds();
 

@@ -213,6 +213,27 @@ TEST_F(KeptPictureTest, ASkinnedMeshIsMadeAnewWhereverItsTurningBonesCarryIt) {
     }
 }
 
+TEST_F(KeptPictureTest, ASkinnedMeshWhoseBoneWeightsAddUpToLessThanOneIsMadeAnewWhereverItIsDrawn) {
+    // Weights are taken as shares of their sum, so that the corners on the right still follow their bone.
+    LoadScene(R"(
+- {name: Left, position: [2.5, 2, 0], scale: 2}
+- {name: Right, position: [4, 2, 0], scale: 2}
+- name: Skin
+  components: {SkinnedMeshRenderer: {m_bones: [/Left, /Right], m_materials: [{_Color: [0.9, 0.8, 0.1], cull: None}]}}
+)",
+              "Skin");
+    for (const Vector4 weights : {Vector4(0.5f, 0, 0, 0), Vector4(0)}) {
+        Mesh::Data data = Testing::QuadOfTwoBones();
+        data.vertices[2].boneWeights = data.vertices[3].boneWeights = weights;
+        Object("Skin")->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>(std::move(data)));
+        for (int frame = 0; frame < 6; ++frame) {
+            Object("Right")->SetPosition({4 - 0.5f * static_cast<float>(frame), 2.5f - static_cast<float>(frame), 0});
+            const std::string what = weights.x > 0 ? "half the weight" : "no weight";
+            ExpectAsIfDrawnAfresh(what + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFrameAndThoseAfter) {
     Image mark(4, 4);
     std::ranges::fill(mark.Bytes(), 200);
