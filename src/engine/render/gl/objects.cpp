@@ -68,8 +68,9 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
 
 namespace {
 
-// Each box costs a few draws, as much as drawing about this many pixels more.
-constexpr long PIXELS_A_BOX = 96 * 96;
+// Each box costs a few draws and copies, as much as making about this many pixels more of the frame anew: measured
+// on a software rasteriser at 1280x720, where a box cut into more bands of the same pixels cost that much for each.
+constexpr long PIXELS_A_BOX = 64 * 32;
 
 long Cost(const std::vector<PixelBox>& boxes) {
     long cost = 0;

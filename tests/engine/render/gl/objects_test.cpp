@@ -75,10 +75,10 @@ TEST(MergedBoxesTest, CoverEveryPixelGivenOnceAndLittleMore) {
 }
 
 TEST(MergedBoxesTest, TwoThatOverlapAtACornerAreOneBoxWhereItsPiecesWouldCostMore) {
-    const std::vector<PixelBox> merged = Merged({{{0, 0}, {100, 100}}, {{90, 90}, {190, 190}}}, 0, FRAME);
+    const std::vector<PixelBox> merged = Merged({{{0, 0}, {100, 100}}, {{40, 40}, {140, 140}}}, 0, FRAME);
     ASSERT_EQ(merged.size(), 1U);
     EXPECT_EQ(merged.front().min, Size(0));
-    EXPECT_EQ(merged.front().max, Size(190));
+    EXPECT_EQ(merged.front().max, Size(140));
 }
 
 TEST(MergedBoxesTest, MostOfTheFrameIsTheWholeOfIt) {
