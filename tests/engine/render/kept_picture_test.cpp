@@ -177,6 +177,52 @@ TEST_F(KeptPictureTest, WhatMovesEveryFrameIsDrawnAndSmoothedOverWhatIsKeptAsItW
     }
 }
 
+TEST_F(KeptPictureTest, WhatIsDrawnOverTheKeptMeshesLeavesNothingWhereItWasBefore) {
+    // A see-through ball is drawn over the kept ones in every frame, whether it moves or not. It stands over the box,
+    // which is kept and drawn anew beneath it, and goes where it was before.
+    LoadScene(R"(
+- name: Ghost
+  position: [1, 0.5, -1]
+  scale: 1.5
+  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
+)",
+              "Ghost");
+    const Vector3 over(1, 0.5f, -1);
+    const Vector3 away(-3, -1.5f, -2);
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"the ghost moves away", [away] { Object("Ghost")->SetPosition(away); }},
+        {"it comes back", [over] { Object("Ghost")->SetPosition(over); }},
+        {"the prop under it changes",
+         [] {
+             MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1});
+         }},
+        {"it moves away again", [away] { Object("Ghost")->SetPosition(away); }},
+        {"it comes back as the prop turns",
+         [over] {
+             Object("Ghost")->SetPosition(over);
+             Object("Box")->SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"it goes", [] { Object("Ghost")->GetComponent<Renderer>()->SetEnabled(false); }},
+        {"another prop changes",
+         [] {
+             MaterialOf("Ball")->SetColor("_Color", {0.2f, 0.2f, 0.9f, 1});
+         }},
+        {"it is shown again", [] { Object("Ghost")->GetComponent<Renderer>()->SetEnabled(true); }},
+    };
+    for (const int antiAliasing : {0, 8}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        for (const Change& change : changes) {
+            change.make();
+            // The change's own frame, the one in which what changed is kept again, and one after that.
+            for (int frame = 0; frame < 3; ++frame) {
+                ExpectAsIfDrawnAfresh(std::string(change.what) + ", smoothed " + std::to_string(antiAliasing) +
+                                      ", frame " + std::to_string(frame));
+            }
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItReaches) {
     // Off the middle of the view an outline spreads over more pixels than it does in the middle.
     Screen::Resize(2 * SIDE, SIDE);

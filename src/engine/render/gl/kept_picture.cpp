@@ -251,18 +251,21 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     }
     m_lastFrame = std::move(thisFrame);
 
-    const Target& picture = Sized(m_picture, size);
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
-        m_target.reset();
+        m_saved.reset();
+        m_savedBoxes.clear();
         m_view.reset();
         m_kept.clear();
         m_live.reset();
-        Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
+        m_drawnOver.clear();
+        Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
         return whole;
     }
-    const bool keptAsBefore = m_target && m_view == view && m_kept == keys && m_live;
+    const bool keptAsBefore = m_saved && m_view == view && m_kept == keys && m_live;
+    const Target& picture = Sized(m_picture, size);
+    const Target& saved = Sized(m_saved, size);
     std::vector<PixelBox> live;
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!kept[index]) {
@@ -275,18 +278,34 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         changed = *m_live;
         changed.insert(changed.end(), live.begin(), live.end());
         painter.MarkSeen(list, kept);
-        for (const PixelBox& box : Merged(changed, 0, size)) {
-            CopyWhole(m_target->View(), picture.View(), box);
+        // Without what was drawn over them in the frame before, the picture holds the kept meshes alone again.
+        for (const PixelBox& box : m_drawnOver) {
+            CopyWhole(saved.View(), picture.View(), box);
         }
     } else {
-        const Target& target = Sized(m_target, view.size);
-        Clear(target.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
+        Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere, kept, true);
         m_view = view;
         m_kept = std::move(keys);
-        CopyWhole(target.View(), picture.View());
+        m_savedBoxes.clear();
+    }
+    // The kept meshes alone are saved where the rest is drawn over them, but for what was saved already. Anything
+    // else that is saved is of them alone too.
+    std::vector<PixelBox> drawnOver = Merged(live, 0, size);
+    std::vector<PixelBox> unsaved;
+    for (const PixelBox& box : drawnOver) {
+        const std::vector<PixelBox> pieces = Outside(box, m_savedBoxes);
+        unsaved.insert(unsaved.end(), pieces.begin(), pieces.end());
+    }
+    for (const PixelBox& box : Merged(std::move(unsaved), 0, size)) {
+        CopyWhole(picture.View(), saved.View(), box);
+        m_savedBoxes.push_back(box);
+    }
+    if (m_savedBoxes.size() > MOST_SAVED_BOXES) {
+        m_savedBoxes.erase(m_savedBoxes.begin(), m_savedBoxes.end() - static_cast<std::ptrdiff_t>(MOST_SAVED_BOXES));
     }
     m_live = std::move(live);
+    m_drawnOver = std::move(drawnOver);
     picture.View().Bind();
     painter.Paint(list, atmosphere, kept, false);
     return changed;

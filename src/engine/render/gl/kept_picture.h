@@ -24,8 +24,9 @@ bool SameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
 }
 
 /// A camera's picture of the solid meshes that stood still since the frame before, drawn once and reused for as long
-/// as they and the view stay exactly the same. Each frame's picture starts from it and draws the rest over it; where
-/// the frame before drew the same kept picture, only what the rest covered in either frame is copied from it again.
+/// as they and the view stay exactly the same. The rest is drawn over it in place, once what it covers is saved
+/// aside. The next frame first takes that back, unless it draws the kept meshes anew, and saves only what it covers
+/// that was not saved yet.
 ///
 /// A mesh is kept when neither it nor the view has changed since the frame before, and it has no bones, is opaque,
 /// takes the depth test and shows no texture that a camera draws into. Kept meshes come before the others: for those
@@ -78,10 +79,18 @@ private:
 
     static std::size_t Hash(const MeshKey& key);
 
-    std::optional<Target> m_target;
+    /// The kept meshes with the rest drawn over them.
     std::optional<Target> m_picture;
-    /// What was drawn over the kept part of the picture, where the picture starts from the kept one.
+    /// The kept meshes alone, inside the saved boxes, to take back what was drawn over them.
+    std::optional<Target> m_saved;
+    std::vector<PixelBox> m_savedBoxes;
+    /// Beyond this many saved boxes the oldest are forgotten, which costs saving their pixels again when they are
+    /// drawn over.
+    static constexpr std::size_t MOST_SAVED_BOXES = 16;
+    /// What was drawn over the kept meshes in the picture, where the picture starts from them: as told, and merged as
+    /// it was saved.
     std::optional<std::vector<PixelBox>> m_live;
+    std::vector<PixelBox> m_drawnOver;
     std::optional<ViewKey> m_view;
     std::vector<MeshKey> m_kept;
     /// Of every mesh that could be kept in the frame before, to tell what stood still.

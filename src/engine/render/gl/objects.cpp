@@ -103,38 +103,46 @@ void Join(std::vector<PixelBox>& boxes, bool overlapping) {
     }
 }
 
-/// Each box without what the ones before it cover: the bands below and above that and the pieces to its left and
-/// right.
+/// Each box without what the ones before it cover.
 std::vector<PixelBox> CutApart(const std::vector<PixelBox>& boxes) {
     std::vector<PixelBox> apart;
     for (const PixelBox& box : boxes) {
-        std::vector<PixelBox> pieces{box};
-        for (const PixelBox& before : apart) {
-            std::vector<PixelBox> left;
-            for (const PixelBox& piece : pieces) {
-                if (!Overlap(piece, before)) {
-                    left.push_back(piece);
-                    continue;
-                }
-                const int low = std::max(piece.min.y, before.min.y);
-                const int high = std::min(piece.max.y, before.max.y);
-                const std::array<PixelBox, 4> around{{
-                    {piece.min, {piece.max.x, low}},
-                    {{piece.min.x, high}, piece.max},
-                    {{piece.min.x, low}, {before.min.x, high}},
-                    {{before.max.x, low}, {piece.max.x, high}},
-                }};
-                std::ranges::copy_if(around, std::back_inserter(left),
-                                     [](const PixelBox& part) { return !part.IsEmpty(); });
-            }
-            pieces = std::move(left);
-        }
+        const std::vector<PixelBox> pieces = Outside(box, apart);
         apart.insert(apart.end(), pieces.begin(), pieces.end());
     }
     return apart;
 }
 
 } // namespace
+
+std::vector<PixelBox> Outside(const PixelBox& box, std::span<const PixelBox> covering) {
+    std::vector<PixelBox> pieces;
+    if (!box.IsEmpty()) {
+        pieces.push_back(box);
+    }
+    for (const PixelBox& cover : covering) {
+        std::vector<PixelBox> left;
+        for (const PixelBox& piece : pieces) {
+            if (!Overlap(piece, cover)) {
+                left.push_back(piece);
+                continue;
+            }
+            // The bands below and above the cover, and the pieces to its left and right.
+            const int low = std::max(piece.min.y, cover.min.y);
+            const int high = std::min(piece.max.y, cover.max.y);
+            const std::array<PixelBox, 4> around{{
+                {piece.min, {piece.max.x, low}},
+                {{piece.min.x, high}, piece.max},
+                {{piece.min.x, low}, {cover.min.x, high}},
+                {{cover.max.x, low}, {piece.max.x, high}},
+            }};
+            std::ranges::copy_if(around, std::back_inserter(left),
+                                 [](const PixelBox& part) { return !part.IsEmpty(); });
+        }
+        pieces = std::move(left);
+    }
+    return pieces;
+}
 
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes, int reach, Size size) {
     constexpr double MOST = 0.6;

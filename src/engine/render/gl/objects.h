@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct PixelBox {
 
 /// Whether they share a pixel.
 bool Overlap(const PixelBox& a, const PixelBox& b);
+
+/// The pixels of the box that none of the others cover, in boxes that do not overlap.
+std::vector<PixelBox> Outside(const PixelBox& box, std::span<const PixelBox> covering);
 
 /// Grown by the reach and kept inside a picture of that size, and none of those given back overlap. Those that lie so
 /// near that one box around both costs less than the two become one; those that overlap become one too, or are cut

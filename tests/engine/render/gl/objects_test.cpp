@@ -88,5 +88,33 @@ TEST(MergedBoxesTest, MostOfTheFrameIsTheWholeOfIt) {
     EXPECT_EQ(merged.front().max, FRAME);
 }
 
+TEST(OutsideBoxesTest, HoldEveryPixelOfTheBoxThatNoneCoverOnce) {
+    struct Case {
+        const char* what;
+        PixelBox box;
+        std::vector<PixelBox> covering;
+    };
+    const std::vector<Case> cases{
+        {"none", {{10, 10}, {50, 40}}, {}},
+        {"one apart", {{10, 10}, {50, 40}}, {{{60, 10}, {90, 40}}}},
+        {"one around it", {{10, 10}, {50, 40}}, {{{0, 0}, {100, 100}}}},
+        {"one inside it", {{10, 10}, {100, 100}}, {{{40, 40}, {60, 60}}}},
+        {"one across it", {{10, 10}, {100, 100}}, {{{0, 40}, {200, 60}}}},
+        {"two at its corners", {{10, 10}, {100, 100}}, {{{0, 0}, {30, 30}}, {{80, 80}, {120, 120}}}},
+        {"two that overlap", {{10, 10}, {100, 100}}, {{{20, 20}, {60, 60}}, {{40, 40}, {90, 70}}}},
+        {"an empty box", {{30, 30}, {30, 90}}, {{{0, 0}, {10, 10}}}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<PixelBox> outside = Outside(test.box, test.covering);
+        const std::vector<int> given = Coverage({test.box});
+        const std::vector<int> covering = Coverage(test.covering);
+        const std::vector<int> covered = Coverage(outside);
+        for (std::size_t pixel = 0; pixel < given.size(); ++pixel) {
+            const int expected = given[pixel] > 0 && covering[pixel] == 0 ? 1 : 0;
+            ASSERT_EQ(covered[pixel], expected) << test.what << ": pixel " << pixel;
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Gl
