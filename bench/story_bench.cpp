@@ -12,6 +12,7 @@
 #include "data/game_data.h"
 #include "devtools/debug_manager.h"
 #include "engine/platform/application.h"
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "ingame/stage/in_game_manager.h"
@@ -24,6 +25,12 @@ namespace Halvern {
 namespace {
 
 constexpr int LONGEST_STORY_FRAMES = 3 * 60 * 60 * Drive::Driver::FRAMES_PER_SECOND;
+
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 /// Unlike the wall clock, it stands still while the driver waits for a loader thread, as a window never does.
 double MainThreadMilliseconds() {
@@ -41,6 +48,7 @@ public:
     }
 
     Drive::Driver& Game() { return m_game; }
+    const Engine::LaunchOptions& Options() const { return m_options; }
     bool HasEnded() const { return GameData::Instance()->GetFlag(GameFlags::EndingTrue); }
 
     /// Calls `frame`, which lets one frame pass, until the true ending.
@@ -165,6 +173,59 @@ void StoryLinesDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(StoryLinesDrawn)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Every frame of the story drawn into the game's own window, as a player has it. A frame's figure is the CPU time of
+/// the whole process, the rasteriser's threads and the loaders' included. When HALVERN_STORY_FRAMES_FILE names a
+/// file, each frame's number, scene and milliseconds go there, a line each and apart by tabs, so that two builds can be
+/// compared scene by scene.
+void StoryFramesDrawn(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no display: run it under Xvfb, as scripts/bench does");
+        return;
+    }
+    const char* const framesFile = std::getenv("HALVERN_STORY_FRAMES_FILE");
+    for ([[maybe_unused]] const auto run : state) {
+        Playthrough story;
+        Engine::Window window("Halvern", story.Options());
+        const Engine::Owner presenter;
+        Engine::OnPhase(Engine::FramePhase::Present).Subscribe(presenter, [&] { window.Present(); });
+        // Written as the frames pass, so that a run cut short still leaves the frames it drew.
+        std::ofstream file;
+        if (framesFile != nullptr) {
+            file.open(framesFile);
+        }
+        std::vector<std::pair<double, std::string>> frames;
+        story.Run(state, [&] {
+            const double start = ProcessMilliseconds();
+            window.PollEvents();
+            story.Game().WaitFrames(1);
+            const double time = ProcessMilliseconds() - start;
+            const Ref<Engine::Scene> scene = Engine::Scenes::Active();
+            frames.emplace_back(time, scene ? scene->Name() : "");
+            if (file.is_open()) {
+                file << frames.size() - 1 << '\t' << frames.back().second << '\t' << time << '\n';
+            }
+        });
+        if (frames.empty()) {
+            continue;
+        }
+        std::vector<double> times;
+        times.reserve(frames.size());
+        double total = 0;
+        for (const auto& [time, scene] : frames) {
+            times.push_back(time);
+            total += time;
+        }
+        std::ranges::sort(times);
+        const auto longest = std::ranges::max_element(frames);
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["mean_ms"] = total / static_cast<double>(frames.size());
+        state.counters["p99_ms"] = times[(times.size() * 99 + 99) / 100 - 1];
+        state.counters["longest_ms"] = longest->first;
+        state.SetLabel("longest on " + longest->second);
+    }
+}
+BENCHMARK(StoryFramesDrawn)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Halvern
