@@ -183,17 +183,20 @@ void StoryFramesDrawn(benchmark::State& state) {
         state.SkipWithError("no display: run it under Xvfb, as scripts/bench does");
         return;
     }
-    const char* const framesFile = std::getenv("HALVERN_STORY_FRAMES_FILE");
+    // Written as the frames pass, so that a run cut short still leaves the frames it drew.
+    std::ofstream file;
+    if (const char* const framesFile = std::getenv("HALVERN_STORY_FRAMES_FILE")) {
+        file.open(framesFile);
+        if (!file) {
+            state.SkipWithError("HALVERN_STORY_FRAMES_FILE names a file that cannot be written");
+            return;
+        }
+    }
     for ([[maybe_unused]] const auto run : state) {
         Playthrough story;
         Engine::Window window("Halvern", story.Options());
         const Engine::Owner presenter;
         Engine::OnPhase(Engine::FramePhase::Present).Subscribe(presenter, [&] { window.Present(); });
-        // Written as the frames pass, so that a run cut short still leaves the frames it drew.
-        std::ofstream file;
-        if (framesFile != nullptr) {
-            file.open(framesFile);
-        }
         std::vector<std::pair<double, std::string>> frames;
         story.Run(state, [&] {
             const double start = ProcessMilliseconds();
