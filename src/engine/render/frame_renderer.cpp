@@ -86,7 +86,8 @@ private:
     /// The picture that the last camera to draw one drew.
     const Gl::Target* m_picture = nullptr;
     /// The frame as it was last shown, kept to be made anew only where it can have changed. A frame made anew whole
-    /// goes straight into the output, which costs no copy, and leaves this behind until a frame is made in it again.
+    /// for memory goes straight into it, which costs no copy, and leaves this behind until a frame is made in it
+    /// again.
     std::optional<Gl::Target> m_frame;
     bool m_frameKept = false;
     std::optional<Look> m_look;
@@ -136,8 +137,10 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     const bool sameLook = m_look == look;
     m_look = look;
     const std::vector<Gl::PixelBox> boxes = sameLook ? Gl::Merged(std::move(changed), 0, size) : whole;
-    if (boxes == whole) {
-        // Made whole, it costs no copy: the next frame that changes less makes the kept one whole first.
+    // A frame made whole costs no copy where it is made straight in the output, and the next frame that changes less
+    // makes the kept one whole first. Not in a window, which may round the colours that a step gives apart from a
+    // picture in memory, so that what is shown would differ from what is captured.
+    if (boxes == whole && output.framebuffer != 0) {
         m_frameKept = false;
         Finish(camera, overlays, whole, output);
     } else {

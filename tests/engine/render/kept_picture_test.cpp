@@ -439,6 +439,41 @@ TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicture
     }
 }
 
+TEST_F(KeptPictureTest, TheWindowShowsEveryFrameAsItIsCaptured) {
+    // A window may round colours apart from a picture in memory, so every frame shown is made where a captured one is:
+    // the one made whole, the next that is made anew in part, and one after them. Smoothed edges, a blur and an
+    // overlay that fades all colour pixels of their own.
+    LoadScene(R"(
+- {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
+- name: Veil
+  layer: UI
+  scale: 4
+  components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 8}, m_color: [1, 1, 1, 0.6]}}
+)",
+              "Overlays");
+    Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
+    Quality::SetAntiAliasing(8);
+    const auto lens = Object("Eye")->AddComponent<DepthOfField>();
+    lens->SetFocusDistance(6);
+    lens->SetFocalLength(100);
+    lens->SetAperture(1);
+    FrameRenderer shown;
+    for (const bool defocused : {false, true}) {
+        lens->SetEnabled(defocused);
+        for (int frame = 0; frame < 3; ++frame) {
+            Object("Ball")->SetPosition({-1.5f + 0.3f * static_cast<float>(frame), 0, 0});
+            shown.Draw();
+            Image window(SIDE, SIDE);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, SIDE, SIDE, GL_RGBA, GL_UNSIGNED_BYTE, window.Bytes().data());
+            window.FlipVertically();
+            const Image captured = FrameRenderer().Capture();
+            EXPECT_TRUE(std::ranges::equal(window.Bytes(), captured.Bytes()))
+                << "defocused " << defocused << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, TheTexturesOfWhatIsKeptStayOnTheGpuForAsLongAsItIsKept) {
     // Were they dropped as unseen, the next picture drawn anew would decode them all again at once.
     Gl::Resources resources;
