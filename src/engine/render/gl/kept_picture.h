@@ -87,8 +87,8 @@ private:
     /// Beyond this many saved boxes the oldest are forgotten, which costs saving their pixels again when they are
     /// drawn over.
     static constexpr std::size_t MOST_SAVED_BOXES = 16;
-    /// What was drawn over the kept meshes in the picture, where the picture starts from them: as told, and merged as
-    /// it was saved.
+    /// What was drawn over the kept meshes in the picture, where the picture starts from them: as told, and merged,
+    /// which is what the next frame takes back.
     std::optional<std::vector<PixelBox>> m_live;
     std::vector<PixelBox> m_drawnOver;
     std::optional<ViewKey> m_view;
