@@ -63,6 +63,19 @@ protected:
     }
 
     /// Draws with this test's renderer, which has kept what it could, and with a new one, which has kept nothing.
+    /// A half-transparent overlay over the whole picture, seen by an overlay camera of its own.
+    void ShowVeil() {
+        LoadScene(R"(
+- {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
+- name: Veil
+  layer: UI
+  scale: 4
+  components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 8}, m_color: [1, 1, 1, 0.6]}}
+)",
+                  "Overlays");
+        Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
+    }
+
     void ExpectAsIfDrawnAfresh(const std::string& what) {
         const Image kept = Capture();
         const Image fresh = FrameRenderer().Capture();
@@ -417,15 +430,7 @@ TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicture
     }
     // A figure moving every frame, near and far, in focus and out of it, and into the side of the picture, under an
     // overlay that must be painted again wherever the blur is made anew.
-    LoadScene(R"(
-- {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
-- name: Veil
-  layer: UI
-  scale: 4
-  components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 8}, m_color: [1, 1, 1, 0.6]}}
-)",
-              "Overlays");
-    Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
+    ShowVeil();
     // A renderer that draws afresh in between changes what this one compares the overlay with, so each frame looked
     // at follows one of this renderer's own.
     for (int frame = 0; frame < 24; ++frame) {
@@ -443,15 +448,7 @@ TEST_F(KeptPictureTest, TheWindowShowsEveryFrameAsItIsCaptured) {
     // A window may round colours apart from a picture in memory, so every frame shown is made where a captured one is:
     // the one made whole, the next that is made anew in part, and one after them. Smoothed edges, a blur and an
     // overlay that fades all colour pixels of their own.
-    LoadScene(R"(
-- {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
-- name: Veil
-  layer: UI
-  scale: 4
-  components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 8}, m_color: [1, 1, 1, 0.6]}}
-)",
-              "Overlays");
-    Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
+    ShowVeil();
     Quality::SetAntiAliasing(8);
     const auto lens = Object("Eye")->AddComponent<DepthOfField>();
     lens->SetFocusDistance(6);
