@@ -69,8 +69,7 @@ private:
     std::vector<Gl::PixelBox> DrawPicture(const Camera& camera, Gl::Size frameSize);
     /// Makes the pixels inside the boxes of the frame anew from the picture, or black where there is none, and paints
     /// the overlays over them.
-    void Finish(const Camera* camera, std::span<const DrawList> overlays, std::span<const Gl::PixelBox> boxes,
-                const Gl::Viewport& frame);
+    void Finish(const Camera* camera, std::span<const DrawList> overlays, std::span<const Gl::PixelBox> boxes);
     const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
     /// Without a background it draws over what is there.
     void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
@@ -85,11 +84,8 @@ private:
     std::optional<Gl::KeptPicture> m_kept;
     /// The picture that the last camera to draw one drew.
     const Gl::Target* m_picture = nullptr;
-    /// The frame as it was last shown, kept to be made anew only where it can have changed. A frame made anew whole
-    /// for memory goes straight into it, which costs no copy, and leaves this behind until a frame is made in it
-    /// again.
+    /// The frame as it was last shown, kept to be made anew only where it can have changed.
     std::optional<Gl::Target> m_frame;
-    bool m_frameKept = false;
     std::optional<Look> m_look;
     Gl::Filters::KeptDefocus m_defocus;
     Gl::OverlayChanges m_overlayChanges;
@@ -134,25 +130,16 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     }
     const std::vector<Gl::PixelBox> overlaid = m_overlayChanges.Compare(overlays, Environment::Current(), size);
     changed.insert(changed.end(), overlaid.begin(), overlaid.end());
-    const bool sameLook = m_look == look;
+    const bool asBefore = m_frame && m_frame->View().size == size && m_look == look;
     m_look = look;
-    const std::vector<Gl::PixelBox> boxes = sameLook ? Gl::Merged(std::move(changed), 0, size) : whole;
-    // A frame made whole costs no copy where it is made straight in the output, and the next frame that changes less
-    // makes the kept one whole first. Not in a window, which may round the colours that a step gives apart from a
-    // picture in memory, so that what is shown would differ from what is captured.
-    if (boxes == whole && output.framebuffer != 0) {
-        m_frameKept = false;
-        Finish(camera, overlays, whole, output);
-    } else {
-        const bool asBefore = m_frameKept && m_frame && m_frame->View().size == size;
-        m_frameKept = true;
-        Finish(camera, overlays, asBefore ? boxes : whole, Gl::Sized(m_frame, size).View());
-        Gl::Blit(m_frame->View(), output);
-    }
+    Gl::Sized(m_frame, size);
+    const std::vector<Gl::PixelBox> boxes = asBefore ? Gl::Merged(std::move(changed), 0, size) : whole;
+    Finish(camera, overlays, boxes);
     // What is not drawn again is still shown, so that its textures stay.
     for (const DrawList& overlay : overlays) {
         m_painter.MarkSeen(overlay);
     }
+    Gl::Blit(m_frame->View(), output);
 }
 
 Image FrameRenderer::Pipeline::Capture() {
@@ -200,9 +187,10 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
 }
 
 void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawList> overlays,
-                                     std::span<const Gl::PixelBox> changed, const Gl::Viewport& frame) {
+                                     std::span<const Gl::PixelBox> changed) {
     // The boxes do not overlap, so that each step may do all of them before the next: a software rasteriser then
     // works through each step's draws at once, rather than waiting on each box in turn.
+    const Gl::Viewport frame = m_frame->View();
     const bool aligned = camera && m_picture->View().size == frame.size;
     std::span<const Gl::PixelBox> boxes = changed;
     std::vector<Gl::PixelBox> defocused;

@@ -44,8 +44,6 @@ struct PixelBox {
 
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
     long Area() const { return IsEmpty() ? 0 : static_cast<long>(max.x - min.x) * (max.y - min.y); }
-
-    bool operator==(const PixelBox&) const = default;
 };
 
 /// Whether they share a pixel.
