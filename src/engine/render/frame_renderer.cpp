@@ -125,8 +125,8 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
                 .pictureSize = m_picture->View().size,
                 .smoothed = Quality::AntiAliasing() > 1 && m_kept,
                 .defocused = lens && lens->IsEnabled()};
-    } else {
-        m_kept.reset();
+    } else if (m_kept) {
+        m_kept->Forget();
     }
     const std::vector<Gl::PixelBox> overlaid = m_overlayChanges.Compare(overlays, Environment::Current(), size);
     changed.insert(changed.end(), overlaid.begin(), overlaid.end());

@@ -224,6 +224,20 @@ void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, con
     }
 }
 
+void KeptPicture::Forget() {
+    ForgetKept();
+    m_lastFrame.clear();
+    m_lastView.reset();
+}
+
+void KeptPicture::ForgetKept() {
+    m_savedBoxes.clear();
+    m_view.reset();
+    m_kept.clear();
+    m_live.reset();
+    m_drawnOver.clear();
+}
+
 std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
                                          const Color& background, Size size) {
     const Camera& camera = list.Viewer();
@@ -253,12 +267,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
 
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
-        m_saved.reset();
-        m_savedBoxes.clear();
-        m_view.reset();
-        m_kept.clear();
-        m_live.reset();
-        m_drawnOver.clear();
+        ForgetKept();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
         return whole;

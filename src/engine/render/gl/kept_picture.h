@@ -40,6 +40,9 @@ public:
     std::vector<PixelBox> Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
                                 const Color& background, Size size);
     const Target& Picture() const { return *m_picture; }
+    /// Forgets what it kept and what it saw, for a frame that it did not paint, but keeps room for its pictures, which
+    /// cost more to make than to keep.
+    void Forget();
 
     /// Around each figure of the item, its outline included, where it can draw; the whole picture when that cannot
     /// be told.
@@ -78,6 +81,7 @@ private:
     static constexpr std::uint32_t MOST_FIGURE_INDICES = 1536;
 
     static std::size_t Hash(const MeshKey& key);
+    void ForgetKept();
 
     /// The kept meshes with the rest drawn over them.
     std::optional<Target> m_picture;
