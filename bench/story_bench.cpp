@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -174,10 +177,62 @@ void StoryLinesDrawn(benchmark::State& state) {
 }
 BENCHMARK(StoryLinesDrawn)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// Runs of several builds that share a folder take turns scene by scene: the first draws a scene while the others wait
+/// at its start, then the second draws it, and so on. So each draws every scene with the machine to itself but for
+/// what else it runs, at nearly the same time as the others, however far their stories are apart in frames.
+class Turns {
+public:
+    /// This run takes the turn of that number, from 0, among so many.
+    Turns(std::filesystem::path folder, int turn, int runs) : m_folder(std::move(folder)), m_turn(turn), m_runs(runs) {
+        Tell(0);
+    }
+    Turns(const Turns&) = delete;
+    Turns& operator=(const Turns&) = delete;
+    ~Turns() { Tell(FINISHED); }
+
+    /// Waits until it is this run's turn to draw the scene of that number, from 1. Gives the CPU time it waited.
+    double Reach(int scene) const {
+        const double start = ProcessMilliseconds();
+        Tell(scene);
+        while (!IsTurn(scene)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return ProcessMilliseconds() - start;
+    }
+
+private:
+    static constexpr int FINISHED = std::numeric_limits<int>::max();
+
+    std::filesystem::path Of(int turn) const { return m_folder / std::to_string(turn); }
+
+    void Tell(int scene) const {
+        const std::filesystem::path written = m_folder / (std::to_string(m_turn) + ".new");
+        std::ofstream(written) << scene;
+        std::filesystem::rename(written, Of(m_turn));
+    }
+
+    /// When every run before this one has left the scene and every run after it has come to it.
+    bool IsTurn(int scene) const {
+        for (int turn = 0; turn < m_runs; ++turn) {
+            int reached = 0;
+            std::ifstream(Of(turn)) >> reached;
+            if (turn != m_turn && reached < (turn < m_turn ? scene + 1 : scene)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::filesystem::path m_folder;
+    int m_turn;
+    int m_runs;
+};
+
 /// Every frame of the story drawn into the game's own window, as a player has it. A frame's figure is the CPU time of
 /// the whole process, the rasteriser's threads and the loaders' included. When HALVERN_STORY_FRAMES_FILE names a
 /// file, each frame's number, scene and milliseconds go there, a line each and apart by tabs, so that two builds can be
-/// compared scene by scene.
+/// compared scene by scene. Two builds compared so take turns at each scene when HALVERN_STORY_TURNS names a folder
+/// for them to share and HALVERN_STORY_TURN gives each its turn, 0 or 1.
 void StoryFramesDrawn(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no display: run it under Xvfb, as scripts/bench does");
@@ -195,14 +250,31 @@ void StoryFramesDrawn(benchmark::State& state) {
     for ([[maybe_unused]] const auto run : state) {
         Playthrough story;
         Engine::Window window("Halvern", story.Options());
+        std::optional<Turns> turns;
+        if (const char* const folder = std::getenv("HALVERN_STORY_TURNS")) {
+            const char* const turn = std::getenv("HALVERN_STORY_TURN");
+            turns.emplace(folder, turn ? std::atoi(turn) : 0, 2);
+        }
+        // A scene's turn begins before its first frame is drawn, which is what the scene's loading costs.
+        std::string drawnScene;
+        int scenes = 0;
+        double waited = 0;
         const Engine::Owner presenter;
-        Engine::OnPhase(Engine::FramePhase::Present).Subscribe(presenter, [&] { window.Present(); });
+        Engine::OnPhase(Engine::FramePhase::Present).Subscribe(presenter, [&] {
+            const Ref<Engine::Scene> scene = Engine::Scenes::Active();
+            const std::string name = scene ? scene->Name() : "";
+            if (turns && std::exchange(drawnScene, name) != name) {
+                waited += turns->Reach(++scenes);
+            }
+            window.Present();
+        });
         std::vector<std::pair<double, std::string>> frames;
         story.Run(state, [&] {
+            waited = 0;
             const double start = ProcessMilliseconds();
             window.PollEvents();
             story.Game().WaitFrames(1);
-            const double time = ProcessMilliseconds() - start;
+            const double time = ProcessMilliseconds() - start - waited;
             const Ref<Engine::Scene> scene = Engine::Scenes::Active();
             frames.emplace_back(time, scene ? scene->Name() : "");
             if (file.is_open()) {
