@@ -236,6 +236,70 @@ TEST_F(KeptPictureTest, WhatIsDrawnOverTheKeptMeshesLeavesNothingWhereItWasBefor
     }
 }
 
+TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAnewThereAndWhereItWas) {
+    // Sprites and a see-through ball move in every frame, and the camera now and then. In the frame where it stops,
+    // the kept meshes are drawn again from where it stands, which is where the frame before saw them.
+    LoadScene(R"(
+- {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- name: Ghost
+  position: [1, 0.5, -1]
+  scale: 1.5
+  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
+)",
+              "Moving");
+    struct Frame {
+        bool cameraMoves = false;
+        std::function<void()> also;
+    };
+    const std::vector<Frame> frames{
+        {},
+        {},
+        {true},
+        {},
+        {},
+        {true},
+        {false,
+         [] {
+             Object("Box")->SetLocalEulerAngles({0, 30, 0});
+         }},
+        {},
+        {true},
+        {true},
+        {false, [] { Object("Ball")->GetComponent<Renderer>()->SetEnabled(false); }},
+        {},
+        {true},
+        {false,
+         [] {
+             MaterialOf("Floor")->SetColor("_Color", {0.5f, 0.9f, 0.5f, 1});
+         }},
+        {true},
+        {false,
+         [] {
+             MaterialOf("Ball")->SetColor("_OutlineColor", {0.9f, 0.1f, 0.1f, 1});
+         }},
+        {true},
+        {false, [] { MaterialOf("Box")->SetFloat("_Rim", 0.9f); }},
+        {},
+    };
+    for (const int antiAliasing : {0, 8}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const auto step = static_cast<float>(frame);
+            Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});
+            Object("Right")->SetPosition({4 - 0.4f * step, -3 + 0.2f * step, -2});
+            Object("Ghost")->SetPosition({1 - 0.3f * step, 0.5f, -1});
+            if (frames[frame].cameraMoves) {
+                Object("Eye")->SetPosition(Object("Eye")->Position() + Vector3(0.1f, 0, 0));
+            }
+            if (frames[frame].also) {
+                frames[frame].also();
+            }
+            ExpectAsIfDrawnAfresh("smoothed " + std::to_string(antiAliasing) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItReaches) {
     // Off the middle of the view an outline spreads over more pixels than it does in the middle.
     Screen::Resize(2 * SIDE, SIDE);

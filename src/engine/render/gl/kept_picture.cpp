@@ -224,10 +224,16 @@ void KeptPicture::AddBoxes(const DrawList& list, const DrawList::Item& item, con
     }
 }
 
+bool KeptPicture::Holds(const Keys& keys, std::size_t hash, const MeshKey& key) {
+    const auto [first, last] = keys.equal_range(hash);
+    return std::any_of(first, last, [&](const Keys::value_type& held) { return held.second == key; });
+}
+
 void KeptPicture::Forget() {
     ForgetKept();
     m_lastFrame.clear();
     m_lastView.reset();
+    m_lastUnkeyed.reset();
 }
 
 void KeptPicture::ForgetKept() {
@@ -244,8 +250,9 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background, size};
     const std::span<const DrawList::Item> items = list.Items();
     std::vector<bool> kept(items.size());
+    std::vector<bool> keyed(items.size());
     std::vector<MeshKey> keys;
-    std::unordered_set<std::size_t> thisFrame;
+    Keys thisFrame;
     bool ordered = true;
     // While the view moves nothing is kept, which would cost a copy in every frame and save nothing.
     const bool stillView = m_lastView == view;
@@ -256,14 +263,26 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
             ordered = ordered && !DependsOnOrder(items[index]);
             continue;
         }
+        keyed[index] = true;
         const std::size_t hash = Hash(*key);
-        thisFrame.insert(hash);
-        if (ordered && stillView && m_lastFrame.contains(hash)) {
+        thisFrame.emplace(hash, *key);
+        if (ordered && stillView && Holds(m_lastFrame, hash, *key)) {
             kept[index] = true;
             keys.push_back(std::move(*key));
         }
     }
+    // Where every mesh that could be kept in the frame before is still there as it was, the picture can have changed
+    // only where the rest is drawn, in this frame or that.
+    const bool allStayed = std::ranges::all_of(
+        m_lastFrame, [&](const Keys::value_type& last) { return Holds(thisFrame, last.first, last.second); });
     m_lastFrame = std::move(thisFrame);
+    std::vector<PixelBox> unkeyed;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (!keyed[index]) {
+            AddBoxes(list, items[index], view.viewProjection, view.size, unkeyed);
+        }
+    }
+    std::optional<std::vector<PixelBox>> lastUnkeyed = std::exchange(m_lastUnkeyed, std::move(unkeyed));
 
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
@@ -275,9 +294,9 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     const bool keptAsBefore = m_saved && m_view == view && m_kept == keys && m_live;
     const Target& picture = Sized(m_picture, size);
     const Target& saved = Sized(m_saved, size);
-    std::vector<PixelBox> live;
+    std::vector<PixelBox> live = *m_lastUnkeyed;
     for (std::size_t index = 0; index < items.size(); ++index) {
-        if (!kept[index]) {
+        if (keyed[index] && !kept[index]) {
             AddBoxes(list, items[index], view.viewProjection, view.size, live);
         }
     }
@@ -292,6 +311,11 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
             CopyWhole(saved.View(), picture.View(), box);
         }
     } else {
+        // Kept meshes are seen from where the frame before saw everything.
+        if (allStayed && lastUnkeyed) {
+            changed = std::move(*lastUnkeyed);
+            changed.insert(changed.end(), live.begin(), live.end());
+        }
         Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere, kept, true);
         m_view = view;

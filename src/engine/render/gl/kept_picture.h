@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -97,9 +97,13 @@ private:
     std::vector<PixelBox> m_drawnOver;
     std::optional<ViewKey> m_view;
     std::vector<MeshKey> m_kept;
-    /// Of every mesh that could be kept in the frame before, to tell what stood still.
-    std::unordered_set<std::size_t> m_lastFrame;
+    /// Every mesh that could be kept in the frame before, by its hash, to tell what stood still.
+    using Keys = std::unordered_multimap<std::size_t, MeshKey>;
+    static bool Holds(const Keys& keys, std::size_t hash, const MeshKey& key);
+    Keys m_lastFrame;
     std::optional<ViewKey> m_lastView;
+    /// Where the frame before drew what could not be kept, which with what it could keep makes up all it drew.
+    std::optional<std::vector<PixelBox>> m_lastUnkeyed;
 };
 
 } // namespace Engine::Gl
