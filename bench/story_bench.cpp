@@ -190,14 +190,12 @@ public:
     Turns& operator=(const Turns&) = delete;
     ~Turns() { Tell(FINISHED); }
 
-    /// Waits until it is this run's turn to draw the scene of that number, from 1. Gives the CPU time it waited.
-    double Reach(int scene) const {
-        const double start = ProcessMilliseconds();
+    /// Waits until it is this run's turn to draw the scene of that number, from 1.
+    void Reach(int scene) const {
         Tell(scene);
         while (!IsTurn(scene)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return ProcessMilliseconds() - start;
     }
 
 private:
@@ -254,27 +252,31 @@ void StoryFramesDrawn(benchmark::State& state) {
         if (const char* const folder = std::getenv("HALVERN_STORY_TURNS")) {
             const char* const turn = std::getenv("HALVERN_STORY_TURN");
             turns.emplace(folder, turn ? std::atoi(turn) : 0, 2);
+            turns->Reach(1);
         }
-        // A scene's turn begins before its first frame is drawn, which is what the scene's loading costs.
-        std::string drawnScene;
+        // Each scene drawn anew is counted as it is drawn, and its turn is waited for before the next frame, outside
+        // any frame's figure: a frame is then made, its scene's first runs included, wholly within one turn.
+        std::optional<std::string> drawnScene;
         int scenes = 0;
-        double waited = 0;
+        int reached = 1;
         const Engine::Owner presenter;
         Engine::OnPhase(Engine::FramePhase::Present).Subscribe(presenter, [&] {
-            const Ref<Engine::Scene> scene = Engine::Scenes::Active();
-            const std::string name = scene ? scene->Name() : "";
-            if (turns && std::exchange(drawnScene, name) != name) {
-                waited += turns->Reach(++scenes);
+            if (turns) {
+                const Ref<Engine::Scene> scene = Engine::Scenes::Active();
+                const std::string name = scene ? scene->Name() : "";
+                scenes += std::exchange(drawnScene, name) != name ? 1 : 0;
             }
             window.Present();
         });
         std::vector<std::pair<double, std::string>> frames;
         story.Run(state, [&] {
-            waited = 0;
+            if (turns && scenes > reached) {
+                turns->Reach(reached = scenes);
+            }
             const double start = ProcessMilliseconds();
             window.PollEvents();
             story.Game().WaitFrames(1);
-            const double time = ProcessMilliseconds() - start - waited;
+            const double time = ProcessMilliseconds() - start;
             const Ref<Engine::Scene> scene = Engine::Scenes::Active();
             frames.emplace_back(time, scene ? scene->Name() : "");
             if (file.is_open()) {
