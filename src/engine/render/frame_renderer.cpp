@@ -80,7 +80,8 @@ private:
     Gl::Filters m_filters;
     /// Where multisampled pictures are resolved.
     std::optional<Gl::Target> m_resolved;
-    /// Of the camera that draws the picture, while one does without multisampling.
+    /// Of the camera that draws the picture without multisampling. A frame with no such camera leaves it forgetting
+    /// what it kept, but keeping room for it.
     std::optional<Gl::KeptPicture> m_kept;
     /// The picture that the last camera to draw one drew.
     const Gl::Target* m_picture = nullptr;

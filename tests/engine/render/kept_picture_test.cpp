@@ -102,6 +102,14 @@ TEST_F(KeptPictureTest, EveryChangeToWhatIsKeptShowsInTheNextFrameAndThoseAfter)
              MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1});
          }},
         {"an outline thickens", [] { MaterialOf("Ball")->SetFloat("_Outline", 0.8f); }},
+        {"an outline's colour changes",
+         [] {
+             MaterialOf("Ball")->SetColor("_OutlineColor", {0.9f, 0.1f, 0.1f, 1});
+         }},
+        {"the shading changes",
+         [] {
+             MaterialOf("Box")->SetColor("_ShadeColor", {0.3f, 0.3f, 0.9f, 1});
+         }},
         {"a prop dithers away", [] { MaterialOf("Ball")->SetFloat("_Alpha", 0.5f); }},
         {"it fades further", [] { MaterialOf("Ball")->SetFloat("_Alpha", 0.25f); }},
         {"a texture is edited",
@@ -248,9 +256,10 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
   components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
 )",
               "Moving");
+    // Each pass changes a kept mesh in another way at some of the frames where the camera stops.
     struct Frame {
         bool cameraMoves = false;
-        std::function<void()> also;
+        std::function<void(float pass)> also;
     };
     const std::vector<Frame> frames{
         {},
@@ -260,26 +269,26 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
         {},
         {true},
         {false,
-         [] {
-             Object("Box")->SetLocalEulerAngles({0, 30, 0});
+         [](float pass) {
+             Object("Box")->SetLocalEulerAngles({0, 30 + 20 * pass, 0});
          }},
         {},
         {true},
         {true},
-        {false, [] { Object("Ball")->GetComponent<Renderer>()->SetEnabled(false); }},
+        {false, [](float pass) { Object("Box")->GetComponent<Renderer>()->SetEnabled(pass > 0); }},
         {},
         {true},
         {false,
-         [] {
-             MaterialOf("Floor")->SetColor("_Color", {0.5f, 0.9f, 0.5f, 1});
+         [](float pass) {
+             MaterialOf("Floor")->SetColor("_Color", {0.5f, 0.9f - 0.4f * pass, 0.5f, 1});
          }},
         {true},
         {false,
-         [] {
-             MaterialOf("Ball")->SetColor("_OutlineColor", {0.9f, 0.1f, 0.1f, 1});
+         [](float pass) {
+             MaterialOf("Ball")->SetColor("_OutlineColor", {0.9f, 0.1f + 0.5f * pass, 0.1f, 1});
          }},
         {true},
-        {false, [] { MaterialOf("Box")->SetFloat("_Rim", 0.9f); }},
+        {false, [](float pass) { MaterialOf("Ball")->SetFloat("_Rim", 0.9f - 0.6f * pass); }},
         {},
     };
     for (const int antiAliasing : {0, 8}) {
@@ -293,7 +302,7 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
                 Object("Eye")->SetPosition(Object("Eye")->Position() + Vector3(0.1f, 0, 0));
             }
             if (frames[frame].also) {
-                frames[frame].also();
+                frames[frame].also(antiAliasing > 0 ? 1.0f : 0.0f);
             }
             ExpectAsIfDrawnAfresh("smoothed " + std::to_string(antiAliasing) + ", frame " + std::to_string(frame));
         }

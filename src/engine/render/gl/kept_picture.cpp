@@ -276,8 +276,9 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     const bool allStayed = std::ranges::all_of(
         m_lastFrame, [&](const Keys::value_type& last) { return Holds(thisFrame, last.first, last.second); });
     m_lastFrame = std::move(thisFrame);
+    // Only a next frame that may keep something asks where the rest was drawn.
     std::vector<PixelBox> unkeyed;
-    for (std::size_t index = 0; index < items.size(); ++index) {
+    for (std::size_t index = 0; index < items.size() && !m_lastFrame.empty(); ++index) {
         if (!keyed[index]) {
             AddBoxes(list, items[index], view.viewProjection, view.size, unkeyed);
         }
@@ -311,7 +312,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
             CopyWhole(saved.View(), picture.View(), box);
         }
     } else {
-        // Kept meshes are seen from where the frame before saw everything.
+        // The view is the one that the frame before was painted with.
         if (allStayed && lastUnkeyed) {
             changed = std::move(*lastUnkeyed);
             changed.insert(changed.end(), live.begin(), live.end());
