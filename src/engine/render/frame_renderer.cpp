@@ -81,7 +81,7 @@ private:
     /// Where multisampled pictures are resolved.
     std::optional<Gl::Target> m_resolved;
     /// Of the camera that draws the picture without multisampling. A frame with no such camera leaves it forgetting
-    /// what it kept, but keeping room for it.
+    /// what it kept, but keeping room for its picture.
     std::optional<Gl::KeptPicture> m_kept;
     /// The picture that the last camera to draw one drew.
     const Gl::Target* m_picture = nullptr;

@@ -154,8 +154,11 @@ void Filters::Mix(const Target& picture, const KeptDefocus& kept, std::span<cons
 }
 
 void Filters::KeptDefocus::Drop() {
-    // The pictures stay, for a frame that blurs again not to make them anew on top of its own work.
     m_lens.reset();
+    m_shrunk.reset();
+    m_halfBlurred.reset();
+    m_blurred.reset();
+    m_sharp.reset();
 }
 
 Program& Filters::Use(DefocusStep step) {

@@ -20,7 +20,7 @@ public:
     /// changed.
     class KeptDefocus {
     public:
-        /// Forgets what was kept, for a frame that did not give it, but keeps room for it.
+        /// Forgets what was kept, for a frame that did not give it.
         void Drop();
 
     private:

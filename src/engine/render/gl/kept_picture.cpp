@@ -231,6 +231,7 @@ bool KeptPicture::Holds(const Keys& keys, std::size_t hash, const MeshKey& key) 
 
 void KeptPicture::Forget() {
     ForgetKept();
+    m_saved.reset();
     m_lastFrame.clear();
     m_lastView.reset();
     m_lastUnkeyed.reset();
@@ -288,6 +289,8 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
         ForgetKept();
+        // Let go while nothing is kept, as when a stage loads, which is when the game holds the most.
+        m_saved.reset();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
         return whole;

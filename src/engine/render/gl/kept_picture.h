@@ -40,8 +40,8 @@ public:
     std::vector<PixelBox> Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
                                 const Color& background, Size size);
     const Target& Picture() const { return *m_picture; }
-    /// Forgets what it kept and what it saw, for a frame that it did not paint, but keeps room for its pictures, which
-    /// cost more to make than to keep.
+    /// Forgets what it kept and what it saw, for a frame that it did not paint, but keeps room for the picture, which
+    /// costs more to make than to keep.
     void Forget();
 
     /// Around each figure of the item, its outline included, where it can draw; the whole picture when that cannot
