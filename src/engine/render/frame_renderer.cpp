@@ -80,8 +80,8 @@ private:
     Gl::Filters m_filters;
     /// Where multisampled pictures are resolved.
     std::optional<Gl::Target> m_resolved;
-    /// Of the camera that draws the picture without multisampling. A frame with no such camera leaves it forgetting
-    /// what it kept, but keeping room for its picture.
+    /// Of the camera that draws the picture without multisampling. A frame with no camera drawing a picture leaves it
+    /// forgetting what it kept but keeping room for its picture; a multisampled one drops it.
     std::optional<Gl::KeptPicture> m_kept;
     /// The picture that the last camera to draw one drew.
     const Gl::Target* m_picture = nullptr;

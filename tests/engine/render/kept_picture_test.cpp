@@ -246,8 +246,11 @@ TEST_F(KeptPictureTest, WhatIsDrawnOverTheKeptMeshesLeavesNothingWhereItWasBefor
 
 TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAnewThereAndWhereItWas) {
     // Sprites and a see-through ball move in every frame, and the camera now and then. In the frame where it stops,
-    // the kept meshes are drawn again from where it stands, which is where the frame before saw them.
+    // the kept meshes are drawn again from where it stands, which is where the frame before saw them. Two squares lie
+    // exactly as far, where the one drawn last shows.
     LoadScene(R"(
+- {name: Red, position: [2.5, 2.5, -3], scale: 1.5, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [1, 0, 0], cull: None}]}}}
+- {name: Green, position: [2.5, 2.5, -3], scale: 1.5, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [0, 1, 0], cull: None}]}}}
 - {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
 - {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
 - name: Ghost
@@ -275,7 +278,11 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
         {},
         {true},
         {true},
-        {false, [](float pass) { Object("Box")->GetComponent<Renderer>()->SetEnabled(pass > 0); }},
+        {false,
+         [](float pass) {
+             pass > 0 ? Object("Box")->GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Quad())
+                      : Object("Box")->GetComponent<Renderer>()->SetEnabled(false);
+         }},
         {},
         {true},
         {false,
@@ -289,10 +296,16 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
          }},
         {true},
         {false, [](float pass) { MaterialOf("Ball")->SetFloat("_Rim", 0.9f - 0.6f * pass); }},
+        {true},
+        {false,
+         [](float pass) {
+             Object(pass > 0 ? "Green" : "Red")->GetComponent<Renderer>()->SetSortingOrder(pass > 0 ? 2 : 1);
+         }},
         {},
     };
     for (const int antiAliasing : {0, 8}) {
         Quality::SetAntiAliasing(antiAliasing);
+        Object("Box")->GetComponent<Renderer>()->SetEnabled(true);
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             const auto step = static_cast<float>(frame);
             Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});

@@ -235,6 +235,7 @@ void KeptPicture::Forget() {
     m_lastFrame.clear();
     m_lastView.reset();
     m_lastUnkeyed.reset();
+    m_lastOrder.clear();
 }
 
 void KeptPicture::ForgetKept() {
@@ -254,6 +255,10 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     std::vector<bool> keyed(items.size());
     std::vector<MeshKey> keys;
     Keys thisFrame;
+    std::vector<std::size_t> thisOrder;
+    // Whether what is kept comes in the order it came in the frame before, which decides between two as far.
+    bool inOrder = true;
+    std::size_t lastPlace = 0;
     bool ordered = true;
     // While the view moves nothing is kept, which would cost a copy in every frame and save nothing.
     const bool stillView = m_lastView == view;
@@ -267,8 +272,14 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         keyed[index] = true;
         const std::size_t hash = Hash(*key);
         thisFrame.emplace(hash, *key);
+        thisOrder.push_back(hash);
         if (ordered && stillView && Holds(m_lastFrame, hash, *key)) {
             kept[index] = true;
+            while (lastPlace < m_lastOrder.size() && m_lastOrder[lastPlace] != hash) {
+                ++lastPlace;
+            }
+            inOrder = inOrder && lastPlace < m_lastOrder.size();
+            ++lastPlace;
             keys.push_back(std::move(*key));
         }
     }
@@ -277,11 +288,15 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     const bool allStayed = std::ranges::all_of(
         m_lastFrame, [&](const Keys::value_type& last) { return Holds(thisFrame, last.first, last.second); });
     m_lastFrame = std::move(thisFrame);
+    m_lastOrder = std::move(thisOrder);
     // Only a next frame that may keep something asks where the rest was drawn.
-    std::vector<PixelBox> unkeyed;
-    for (std::size_t index = 0; index < items.size() && !m_lastFrame.empty(); ++index) {
-        if (!keyed[index]) {
-            AddBoxes(list, items[index], view.viewProjection, view.size, unkeyed);
+    std::optional<std::vector<PixelBox>> unkeyed;
+    if (!m_lastFrame.empty()) {
+        unkeyed.emplace();
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            if (!keyed[index]) {
+                AddBoxes(list, items[index], view.viewProjection, view.size, *unkeyed);
+            }
         }
     }
     std::optional<std::vector<PixelBox>> lastUnkeyed = std::exchange(m_lastUnkeyed, std::move(unkeyed));
@@ -289,7 +304,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
         ForgetKept();
-        // Let go while nothing is kept, as when a stage loads, which is when the game holds the most.
+        // Let go while nothing is kept, as while the view moves or a stage loads.
         m_saved.reset();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
@@ -315,8 +330,8 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
             CopyWhole(saved.View(), picture.View(), box);
         }
     } else {
-        // The view is the one that the frame before was painted with.
-        if (allStayed && lastUnkeyed) {
+        // Something is kept, so the view is the one that the frame before was painted with.
+        if (allStayed && inOrder && lastUnkeyed) {
             changed = std::move(*lastUnkeyed);
             changed.insert(changed.end(), live.begin(), live.end());
         }
