@@ -322,6 +322,42 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
     }
 }
 
+TEST_F(KeptPictureTest, WhereNothingCanBeKeptWhatMovesIsMadeAnewThereAndWhereItWas) {
+    // Only sprites and a see-through ball are drawn, until a prop is shown for a while.
+    LoadScene(R"(
+- {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- name: Ghost
+  position: [1, 0.5, -1]
+  scale: 1.5
+  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
+)",
+              "Moving");
+    for (const char* const prop : {"Floor", "Ball", "Box"}) {
+        Object(prop)->GetComponent<Renderer>()->SetEnabled(false);
+    }
+    const std::vector<Change> changes{
+        {"nothing else", [] {}},
+        {"the camera moves", [] { Object("Eye")->SetPosition(Object("Eye")->Position() + Vector3(0.1f, 0, 0)); }},
+        {"it stops", [] {}},
+        {"a prop is shown", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(true); }},
+        {"it stays", [] {}},
+        {"it is hidden", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(false); }},
+        {"nothing else again", [] {}},
+    };
+    for (const int antiAliasing : {0, 8}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        for (std::size_t frame = 0; frame < changes.size(); ++frame) {
+            const auto step = static_cast<float>(frame);
+            Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});
+            Object("Right")->SetPosition({4 - 0.4f * step, -3 + 0.2f * step, -2});
+            Object("Ghost")->SetPosition({1 - 0.3f * step, 0.5f, -1});
+            changes[frame].make();
+            ExpectAsIfDrawnAfresh(std::string(changes[frame].what) + ", smoothed " + std::to_string(antiAliasing));
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItReaches) {
     // Off the middle of the view an outline spreads over more pixels than it does in the middle.
     Screen::Resize(2 * SIDE, SIDE);

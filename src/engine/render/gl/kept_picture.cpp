@@ -287,16 +287,14 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     // only where the rest is drawn, in this frame or that.
     const bool allStayed = std::ranges::all_of(
         m_lastFrame, [&](const Keys::value_type& last) { return Holds(thisFrame, last.first, last.second); });
+    // Nothing that could be kept is drawn, in this frame or the one before.
+    const bool noneKeyed = thisFrame.empty() && m_lastFrame.empty();
     m_lastFrame = std::move(thisFrame);
     m_lastOrder = std::move(thisOrder);
-    // Only a next frame that may keep something asks where the rest was drawn.
-    std::optional<std::vector<PixelBox>> unkeyed;
-    if (!m_lastFrame.empty()) {
-        unkeyed.emplace();
-        for (std::size_t index = 0; index < items.size(); ++index) {
-            if (!keyed[index]) {
-                AddBoxes(list, items[index], view.viewProjection, view.size, *unkeyed);
-            }
+    std::vector<PixelBox> unkeyed;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (!keyed[index]) {
+            AddBoxes(list, items[index], view.viewProjection, view.size, unkeyed);
         }
     }
     std::optional<std::vector<PixelBox>> lastUnkeyed = std::exchange(m_lastUnkeyed, std::move(unkeyed));
@@ -308,6 +306,11 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         m_saved.reset();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
+        // Then the picture is the background with the rest over it, as seen from where the frame before saw it.
+        if (noneKeyed && stillView && lastUnkeyed) {
+            lastUnkeyed->insert(lastUnkeyed->end(), m_lastUnkeyed->begin(), m_lastUnkeyed->end());
+            return std::move(*lastUnkeyed);
+        }
         return whole;
     }
     const bool keptAsBefore = m_saved && m_view == view && m_kept == keys && m_live;

@@ -102,8 +102,7 @@ private:
     static bool Holds(const Keys& keys, std::size_t hash, const MeshKey& key);
     Keys m_lastFrame;
     std::optional<ViewKey> m_lastView;
-    /// Where the frame before drew what could not be kept, which with what it could keep makes up all it drew; none
-    /// when it could keep nothing, as the frame after it then keeps nothing either.
+    /// Where the frame before drew what could not be kept, which with what it could keep makes up all it drew.
     std::optional<std::vector<PixelBox>> m_lastUnkeyed;
     /// The hashes of what could be kept in the frame before, in the order it was drawn.
     std::vector<std::size_t> m_lastOrder;
