@@ -277,12 +277,9 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
          }},
         {},
         {true},
-        {true},
-        {false,
-         [](float pass) {
-             pass > 0 ? Object("Box")->GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Quad())
-                      : Object("Box")->GetComponent<Renderer>()->SetEnabled(false);
-         }},
+        // In the second pass the prop goes while the camera moves, and comes back where it stops.
+        {true, [](float pass) { Object("Box")->GetComponent<Renderer>()->SetEnabled(pass == 0); }},
+        {false, [](float pass) { Object("Box")->GetComponent<Renderer>()->SetEnabled(pass > 0); }},
         {},
         {true},
         {false,
@@ -297,6 +294,7 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
         {true},
         {false, [](float pass) { MaterialOf("Ball")->SetFloat("_Rim", 0.9f - 0.6f * pass); }},
         {true},
+        // Red is drawn after Green from the first pass on, and Green after Red from the second.
         {false,
          [](float pass) {
              Object(pass > 0 ? "Green" : "Red")->GetComponent<Renderer>()->SetSortingOrder(pass > 0 ? 2 : 1);

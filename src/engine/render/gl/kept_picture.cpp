@@ -166,9 +166,23 @@ std::size_t KeptPicture::Hash(const MeshKey& key) {
     Mix(hash, key.verticesRevision);
     Mix(hash, key.toWorld);
     Mix(hash, key.subMesh);
-    Mix(hash, key.surface.color);
-    Mix(hash, key.surface.alpha);
-    Mix(hash, key.surface.outline);
+    const Surface& surface = key.surface;
+    Mix(hash, surface.shader);
+    Mix(hash, surface.blend);
+    Mix(hash, surface.cull);
+    Mix(hash, surface.Queue());
+    Mix(hash, surface.depthTest);
+    Mix(hash, surface.fog);
+    Mix(hash, surface.color);
+    Mix(hash, surface.alpha);
+    Mix(hash, surface.cutoff);
+    Mix(hash, surface.outline);
+    Mix(hash, surface.outlineScale);
+    Mix(hash, surface.outlineColor);
+    Mix(hash, surface.shadeColor);
+    Mix(hash, surface.shadeThreshold);
+    Mix(hash, surface.shadeSoftness);
+    Mix(hash, surface.rim);
     Mix(hash, std::hash<const void*>()(key.texture.lock().get()));
     Mix(hash, key.textureRevision);
     return hash;
@@ -255,7 +269,9 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     std::vector<bool> keyed(items.size());
     std::vector<MeshKey> keys;
     Keys thisFrame;
+    // The kept come first, as they are drawn first.
     std::vector<std::size_t> thisOrder;
+    std::vector<std::size_t> unkeptOrder;
     // Whether what is kept comes in the order it came in the frame before, which decides between two as far.
     bool inOrder = true;
     std::size_t lastPlace = 0;
@@ -272,8 +288,8 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         keyed[index] = true;
         const std::size_t hash = Hash(*key);
         thisFrame.emplace(hash, *key);
-        thisOrder.push_back(hash);
         if (ordered && stillView && Holds(m_lastFrame, hash, *key)) {
+            thisOrder.push_back(hash);
             kept[index] = true;
             while (lastPlace < m_lastOrder.size() && m_lastOrder[lastPlace] != hash) {
                 ++lastPlace;
@@ -281,8 +297,11 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
             inOrder = inOrder && lastPlace < m_lastOrder.size();
             ++lastPlace;
             keys.push_back(std::move(*key));
+        } else {
+            unkeptOrder.push_back(hash);
         }
     }
+    thisOrder.insert(thisOrder.end(), unkeptOrder.begin(), unkeptOrder.end());
     // Where every mesh that could be kept in the frame before is still there as it was, the picture can have changed
     // only where the rest is drawn, in this frame or that.
     const bool allStayed = std::ranges::all_of(
@@ -306,7 +325,8 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         m_saved.reset();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
-        // Then the picture is the background with the rest over it, as seen from where the frame before saw it.
+        // Neither this picture nor the one before holds anything but the background and what could not be kept, so they
+        // differ only where that was drawn in either.
         if (noneKeyed && stillView && lastUnkeyed) {
             lastUnkeyed->insert(lastUnkeyed->end(), m_lastUnkeyed->begin(), m_lastUnkeyed->end());
             return std::move(*lastUnkeyed);

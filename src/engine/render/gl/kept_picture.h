@@ -104,7 +104,7 @@ private:
     std::optional<ViewKey> m_lastView;
     /// Where the frame before drew what could not be kept, which with what it could keep makes up all it drew.
     std::optional<std::vector<PixelBox>> m_lastUnkeyed;
-    /// The hashes of what could be kept in the frame before, in the order it was drawn.
+    /// The hashes of what could be kept in the frame before, in the order it was drawn: what was kept first.
     std::vector<std::size_t> m_lastOrder;
 };
 
