@@ -277,6 +277,11 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
          }},
         {},
         {true},
+        {false,
+         [](float pass) {
+             Object("Box")->GetComponent<MeshRenderer>()->SetSharedMesh(pass > 0 ? Mesh::Sphere() : Mesh::Quad());
+         }},
+        {true},
         // In the second pass the prop goes while the camera moves, and comes back where it stops.
         {true, [](float pass) { Object("Box")->GetComponent<Renderer>()->SetEnabled(pass == 0); }},
         {false, [](float pass) { Object("Box")->GetComponent<Renderer>()->SetEnabled(pass > 0); }},
@@ -317,6 +322,25 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
             }
             ExpectAsIfDrawnAfresh("smoothed " + std::to_string(antiAliasing) + ", frame " + std::to_string(frame));
         }
+    }
+}
+
+TEST_F(KeptPictureTest, WhatIsKeptAgainAfterAChangeIsMadeAnewWhereItLiesAsFarAsAnother) {
+    // Two squares lie exactly as far, where the one drawn last shows. While one of them changes, the other is kept and
+    // drawn before it, which is the one frame that may differ from a fresh one there; once both are kept again, they
+    // are drawn in their own order once more.
+    LoadScene(R"(
+- {name: First, position: [2.5, 2.5, -3], scale: 1.5, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [1, 0, 0], cull: None}]}}}
+- {name: Second, position: [2.5, 2.5, -3], scale: 1.5, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [0, 1, 0], cull: None}]}}}
+)",
+              "Squares");
+    for (int frame = 0; frame < 3; ++frame) {
+        Capture();
+    }
+    MaterialOf("First")->SetColor("_Color", {1, 1, 0, 1});
+    Capture();
+    for (int frame = 0; frame < 2; ++frame) {
+        ExpectAsIfDrawnAfresh("kept again, frame " + std::to_string(frame));
     }
 }
 
