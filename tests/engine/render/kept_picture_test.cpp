@@ -76,6 +76,24 @@ protected:
         Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"}));
     }
 
+    /// Two sprites and a see-through ball, for MoveMovers to move.
+    void ShowMovers() {
+        LoadScene(R"(
+- {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
+- name: Ghost
+  position: [1, 0.5, -1]
+  scale: 1.5
+  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
+)",
+                  "Moving");
+    }
+    static void MoveMovers(float step) {
+        Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});
+        Object("Right")->SetPosition({4 - 0.4f * step, -3 + 0.2f * step, -2});
+        Object("Ghost")->SetPosition({1 - 0.3f * step, 0.5f, -1});
+    }
+
     void ExpectAsIfDrawnAfresh(const std::string& what) {
         const Image kept = Capture();
         const Image fresh = FrameRenderer().Capture();
@@ -251,14 +269,9 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
     LoadScene(R"(
 - {name: Red, position: [2.5, 2.5, -3], scale: 1.5, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [1, 0, 0], cull: None}]}}}
 - {name: Green, position: [2.5, 2.5, -3], scale: 1.5, components: {MeshRenderer: {m_mesh: Quad, m_materials: [{shader: Unlit, _Color: [0, 1, 0], cull: None}]}}}
-- {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
-- {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
-- name: Ghost
-  position: [1, 0.5, -1]
-  scale: 1.5
-  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
 )",
-              "Moving");
+              "Ties");
+    ShowMovers();
     // Each pass changes a kept mesh in another way at some of the frames where the camera stops.
     struct Frame {
         bool cameraMoves = false;
@@ -311,9 +324,7 @@ TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAne
         Object("Box")->GetComponent<Renderer>()->SetEnabled(true);
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             const auto step = static_cast<float>(frame);
-            Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});
-            Object("Right")->SetPosition({4 - 0.4f * step, -3 + 0.2f * step, -2});
-            Object("Ghost")->SetPosition({1 - 0.3f * step, 0.5f, -1});
+            MoveMovers(step);
             if (frames[frame].cameraMoves) {
                 Object("Eye")->SetPosition(Object("Eye")->Position() + Vector3(0.1f, 0, 0));
             }
@@ -346,15 +357,7 @@ TEST_F(KeptPictureTest, WhatIsKeptAgainAfterAChangeIsMadeAnewWhereItLiesAsFarAsA
 
 TEST_F(KeptPictureTest, WhereNothingCanBeKeptWhatMovesIsMadeAnewThereAndWhereItWas) {
     // Only sprites and a see-through ball are drawn, until a prop is shown for a while.
-    LoadScene(R"(
-- {name: Left, position: [-4, 3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
-- {name: Right, position: [4, -3, -2], components: {SpriteRenderer: {m_sprite: {texture: Flag, pixelsPerUnit: 6}}}}
-- name: Ghost
-  position: [1, 0.5, -1]
-  scale: 1.5
-  components: {MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.3, 0.6, 1], blend: Transparent, _Alpha: 0.5}]}}
-)",
-              "Moving");
+    ShowMovers();
     for (const char* const prop : {"Floor", "Ball", "Box"}) {
         Object(prop)->GetComponent<Renderer>()->SetEnabled(false);
     }
@@ -371,9 +374,7 @@ TEST_F(KeptPictureTest, WhereNothingCanBeKeptWhatMovesIsMadeAnewThereAndWhereItW
         Quality::SetAntiAliasing(antiAliasing);
         for (std::size_t frame = 0; frame < changes.size(); ++frame) {
             const auto step = static_cast<float>(frame);
-            Object("Left")->SetPosition({-4 + 0.4f * step, 3, -2});
-            Object("Right")->SetPosition({4 - 0.4f * step, -3 + 0.2f * step, -2});
-            Object("Ghost")->SetPosition({1 - 0.3f * step, 0.5f, -1});
+            MoveMovers(step);
             changes[frame].make();
             ExpectAsIfDrawnAfresh(std::string(changes[frame].what) + ", smoothed " + std::to_string(antiAliasing));
         }
