@@ -211,7 +211,9 @@ void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawL
                 camera ? Gl::Blit(m_picture->View(), frame) : Gl::Clear(frame, GL_COLOR_BUFFER_BIT, Colors::BLACK);
             }
         }
-        for (const Gl::PixelBox& box : m_look->smoothed ? boxes : std::span<const Gl::PixelBox>()) {
+        // A picture of the background alone has no edges, and smoothing would leave it as it is.
+        const bool smoothed = m_look->smoothed && !m_kept->IsPlain();
+        for (const Gl::PixelBox& box : smoothed ? boxes : std::span<const Gl::PixelBox>()) {
             m_filters.SmoothEdges(*m_picture, frame, box);
         }
         if (m_look->defocused) {

@@ -506,6 +506,14 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
         {"fog rolls in over the overlays alone",
          [] { Environment::Current().fog = {.enabled = true, .start = 5, .end = 20}; }},
         {"it is switched on", [] { Object("Eye")->GetComponent<Camera>()->SetEnabled(true); }},
+        {"the picture's camera sees nothing but its background",
+         [] { Object("Eye")->GetComponent<Camera>()->SetCullingMask(LayerMask{}); }},
+        {"a badge moves over the background alone",
+         [] {
+             Object("Badge")->SetPosition({1, 2, 0});
+         }},
+        {"the picture's camera sees the stage again",
+         [] { Object("Eye")->GetComponent<Camera>()->SetCullingMask(~LayerMask::Named({"UI"})); }},
         {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
     };
     for (const int antiAliasing : {0, 8}) {

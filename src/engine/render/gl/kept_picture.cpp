@@ -265,6 +265,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     const Camera& camera = list.Viewer();
     const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background, size};
     const std::span<const DrawList::Item> items = list.Items();
+    m_plain = items.empty();
     std::vector<bool> kept(items.size());
     std::vector<bool> keyed(items.size());
     std::vector<MeshKey> keys;

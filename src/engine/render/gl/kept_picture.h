@@ -40,6 +40,8 @@ public:
     std::vector<PixelBox> Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
                                 const Color& background, Size size);
     const Target& Picture() const { return *m_picture; }
+    /// Whether the picture holds the background alone, as when the camera sees nothing.
+    bool IsPlain() const { return m_plain; }
     /// Forgets what it kept and what it saw, for a frame that it did not paint, but keeps room for the picture, which
     /// costs more to make than to keep.
     void Forget();
@@ -85,6 +87,7 @@ private:
 
     /// The kept meshes with the rest drawn over them.
     std::optional<Target> m_picture;
+    bool m_plain = false;
     /// The kept meshes alone, inside the saved boxes, to take back what was drawn over them.
     std::optional<Target> m_saved;
     std::vector<PixelBox> m_savedBoxes;

@@ -111,5 +111,19 @@ TEST_F(FiltersTest, DefocusKeptFromFrameToFrameIsWhatItIsAfreshWhereverThePictur
     }
 }
 
+TEST_F(FiltersTest, SmoothingLeavesAPictureOfOneColourAsItIsAndSoftensOneOfPatches) {
+    Filters filters;
+    const auto smoothed = [&] {
+        Blit(m_picture.View(), m_output.View());
+        filters.SmoothEdges(m_picture, m_output.View());
+        return Read(m_output);
+    };
+    EXPECT_FALSE(smoothed() == Read(m_picture)) << "patches";
+    for (const Color& colour : {Colors::BLACK, Colors::WHITE, Color(0.1f, 0.7f, 0.35f, 1), Color(0.5f, 0.5f, 1, 1)}) {
+        Clear(m_picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, colour);
+        EXPECT_TRUE(smoothed() == Read(m_picture)) << colour.r << " " << colour.g << " " << colour.b;
+    }
+}
+
 } // namespace
 } // namespace Engine::Gl
