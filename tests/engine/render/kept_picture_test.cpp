@@ -101,6 +101,21 @@ protected:
         EXPECT_TRUE(std::ranges::equal(kept.Bytes(), fresh.Bytes())) << what;
     }
 
+    /// Makes the changes in turn, unsmoothed and then smoothed, each followed by its own frame, the one in which what
+    /// changed is kept again, and one after that.
+    void ExpectEachChangeAsIfDrawnAfresh(const std::vector<Change>& changes) {
+        for (const int antiAliasing : {0, 8}) {
+            Quality::SetAntiAliasing(antiAliasing);
+            for (const Change& change : changes) {
+                change.make();
+                for (int frame = 0; frame < 3; ++frame) {
+                    ExpectAsIfDrawnAfresh(std::string(change.what) + ", smoothed " + std::to_string(antiAliasing) +
+                                          ", frame " + std::to_string(frame));
+                }
+            }
+        }
+    }
+
     Ref<Scene> m_stage;
 };
 
@@ -249,17 +264,7 @@ TEST_F(KeptPictureTest, WhatIsDrawnOverTheKeptMeshesLeavesNothingWhereItWasBefor
          }},
         {"it is shown again", [] { Object("Ghost")->GetComponent<Renderer>()->SetEnabled(true); }},
     };
-    for (const int antiAliasing : {0, 8}) {
-        Quality::SetAntiAliasing(antiAliasing);
-        for (const Change& change : changes) {
-            change.make();
-            // The change's own frame, the one in which what changed is kept again, and one after that.
-            for (int frame = 0; frame < 3; ++frame) {
-                ExpectAsIfDrawnAfresh(std::string(change.what) + ", smoothed " + std::to_string(antiAliasing) +
-                                      ", frame " + std::to_string(frame));
-            }
-        }
-    }
+    ExpectEachChangeAsIfDrawnAfresh(changes);
 }
 
 TEST_F(KeptPictureTest, WhereTheCameraStopsWhatMovedSinceTheFrameBeforeIsMadeAnewThereAndWhereItWas) {
@@ -381,6 +386,58 @@ TEST_F(KeptPictureTest, WhereNothingCanBeKeptWhatMovesIsMadeAnewThereAndWhereItW
     }
 }
 
+TEST_F(KeptPictureTest, WhereNothingCanBeKeptEveryChangeToWhatIsDrawnShowsInTheNextFrameAndThoseAfter) {
+    // Only sprites and a see-through ball are drawn: a frame that draws them as the one before paints nothing anew,
+    // and one that draws any of them otherwise paints it anew.
+    ShowMovers();
+    for (const char* const prop : {"Floor", "Ball", "Box"}) {
+        Object(prop)->GetComponent<Renderer>()->SetEnabled(false);
+    }
+    const auto sprite = [](std::string_view name) { return Object(name)->GetComponent<SpriteRenderer>(); };
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"the ball's colour changes",
+         [] {
+             MaterialOf("Ghost")->SetColor("_Color", {0.9f, 0.8f, 0.1f, 1});
+         }},
+        {"it fades", [] { MaterialOf("Ghost")->SetFloat("_Alpha", 0.25f); }},
+        {"it moves",
+         [] {
+             Object("Ghost")->SetPosition({0.5f, 0.3f, -1});
+         }},
+        {"it turns",
+         [] {
+             Object("Ghost")->SetLocalEulerAngles({0, 40, 10});
+         }},
+        {"a sprite's colour changes",
+         [&] {
+             sprite("Left")->SetColor({0.2f, 1, 0.4f, 0.7f});
+         }},
+        {"a sprite moves",
+         [] {
+             Object("Right")->SetPosition({3, -2.5f, -2});
+         }},
+        {"their texture is edited", [&] { sprite("Left")->GetSprite()->Picture()->EditPixels().Bytes()[4] = 9; }},
+        {"a sprite is hidden", [&] { sprite("Right")->SetEnabled(false); }},
+        {"it is shown again", [&] { sprite("Right")->SetEnabled(true); }},
+        {"the light turns",
+         [] {
+             Environment::Current().lightAngles = {10, -80};
+         }},
+        {"fog rolls in", [] { Environment::Current().fog = {.enabled = true, .start = 5, .end = 20}; }},
+        {"the camera moves",
+         [] {
+             Object("Eye")->SetPosition({0.05f, 1, -10});
+         }},
+        {"the background changes",
+         [] {
+             Object("Eye")->GetComponent<Camera>()->SetClearColor({0.3f, 0, 0, 1});
+         }},
+        {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
+    };
+    ExpectEachChangeAsIfDrawnAfresh(changes);
+}
+
 TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItReaches) {
     // Off the middle of the view an outline spreads over more pixels than it does in the middle.
     Screen::Resize(2 * SIDE, SIDE);
@@ -443,8 +500,8 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
     std::ranges::fill(mark.Bytes(), 200);
     mark.SavePng(m_content.Path() / "Mark.png");
     m_content.Write("Window.target.yaml", "{width: 16, height: 16}");
-    // The note, a mesh, and the pane, which a camera draws into, are made anew in every frame. They stand together, so
-    // that the rest of the frame is kept and every other change has to be found.
+    // The pane, which a camera draws into, is made anew in every frame. The note, a mesh, stands beside it until it
+    // moves away, so that the rest of the frame is kept and every other change has to be found.
     LoadScene(R"(
 - {name: Lens, position: [0, 0, -10], components: {Camera: {m_overlay: true, m_depth: 1, m_fieldOfView: 60, m_cullingMask: [UI]}}}
 - name: Badge
@@ -480,6 +537,11 @@ TEST_F(KeptPictureTest, EveryChangeToTheOverlaysOrWhatTheyCoverShowsInTheNextFra
          }},
         {"a tag goes", [&] { sprite("Tag")->SetEnabled(false); }},
         {"it comes back", [&] { sprite("Tag")->SetEnabled(true); }},
+        {"a note moves clear of the pane",
+         [] {
+             Object("Note")->SetPosition({-3.5f, 0.5f, -1});
+         }},
+        {"it fades", [] { MaterialOf("Note")->SetFloat("_Alpha", 0.2f); }},
         {"the tag comes before the badge", [&] { sprite("Tag")->SetSortingOrder(5); }},
         {"an overlay's picture is edited",
          [&] { sprite("Badge")->GetSprite()->Picture()->EditPixels().Bytes()[20] = 0; }},

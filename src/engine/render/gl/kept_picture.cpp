@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/overlay_changes.h"
 
 namespace Engine::Gl {
 namespace {
@@ -137,9 +138,20 @@ bool KeptPicture::MeshKey::operator==(const MeshKey& other) const {
            surface == other.surface && SameOwner(texture, other.texture) && textureRevision == other.textureRevision;
 }
 
+KeptPicture::KeptPicture() : m_unkeptChanges(std::make_unique<OverlayChanges>()) {}
+
+KeptPicture::~KeptPicture() = default;
+
 std::optional<KeptPicture::MeshKey> KeptPicture::KeyOf(const DrawList::Item& item) {
+    if (item.order.blended || DependsOnOrder(item)) {
+        return std::nullopt;
+    }
+    return LookOf(item);
+}
+
+std::optional<KeptPicture::MeshKey> KeptPicture::LookOf(const DrawList::Item& item) {
     const auto* draw = std::get_if<DrawList::MeshDraw>(&item.draw);
-    if (!draw || item.order.blended || !draw->pose->bones.empty() || DependsOnOrder(item)) {
+    if (!draw || !draw->pose->bones.empty()) {
         return std::nullopt;
     }
     Surface surface = draw->material->Settings();
@@ -245,6 +257,7 @@ bool KeptPicture::Holds(const Keys& keys, std::size_t hash, const MeshKey& key) 
 
 void KeptPicture::Forget() {
     ForgetKept();
+    *m_unkeptChanges = OverlayChanges();
     m_saved.reset();
     m_lastFrame.clear();
     m_lastView.reset();
@@ -309,6 +322,15 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         m_lastFrame, [&](const Keys::value_type& last) { return Holds(thisFrame, last.first, last.second); });
     // Nothing that could be kept is drawn, in this frame or the one before.
     const bool noneKeyed = thisFrame.empty() && m_lastFrame.empty();
+    // A frame with nothing that could be kept is compared item by item with the frame before. Where that frame had
+    // nothing either, each item is drawn over what the items ahead of it drew, as there, so that where the items of
+    // the two frames are alike, so are their pixels.
+    std::vector<PixelBox> unlike;
+    if (thisFrame.empty()) {
+        unlike = m_unkeptChanges->Compare(std::span(&list, 1), atmosphere, size);
+    } else {
+        *m_unkeptChanges = OverlayChanges();
+    }
     m_lastFrame = std::move(thisFrame);
     m_lastOrder = std::move(thisOrder);
     std::vector<PixelBox> unkeyed;
@@ -324,15 +346,16 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         ForgetKept();
         // Let go while nothing is kept, as while the view moves or a stage loads.
         m_saved.reset();
+        // Neither this picture nor the one before holds anything but the background and what could not be kept, so they
+        // differ only where an item of either is drawn otherwise, and not at all where none is.
+        const bool comparable = noneKeyed && stillView && lastUnkeyed;
+        if (comparable && unlike.empty() && m_picture && m_picture->View().size == size) {
+            painter.MarkSeen(list);
+            return {};
+        }
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
-        // Neither this picture nor the one before holds anything but the background and what could not be kept, so they
-        // differ only where that was drawn in either.
-        if (noneKeyed && stillView && lastUnkeyed) {
-            lastUnkeyed->insert(lastUnkeyed->end(), m_lastUnkeyed->begin(), m_lastUnkeyed->end());
-            return std::move(*lastUnkeyed);
-        }
-        return whole;
+        return comparable ? unlike : whole;
     }
     const bool keptAsBefore = m_saved && m_view == view && m_kept == keys && m_live;
     const Target& picture = Sized(m_picture, size);

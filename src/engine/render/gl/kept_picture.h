@@ -13,6 +13,8 @@
 
 namespace Engine::Gl {
 
+class OverlayChanges;
+
 /// True for the same original, or for none: one that is gone matches nothing. Weak pointers cannot be mistaken for a
 /// later original at the same address.
 template <class T>
@@ -34,6 +36,9 @@ bool SameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
 /// follows one whose look depends on what was drawn before it.
 class KeptPicture {
 public:
+    KeptPicture();
+    ~KeptPicture();
+
     /// Paints the list over the background into a picture of that size, which it keeps as Picture() until the next
     /// call. Gives the pixels that can differ from those of the picture before, in boxes that may overlap: the whole
     /// picture where that cannot be told.
@@ -51,9 +56,9 @@ public:
     static void AddBoxes(const DrawList& list, const DrawList::Item& item, const Matrix4& viewProjection, Size size,
                          std::vector<PixelBox>& boxes);
 
-private:
-    /// Everything that decides how a kept mesh looks. Weak pointers cannot be mistaken for a later original at the
-    /// same address.
+    /// Everything of its own that decides how a mesh without bones looks: not the view, the light or the fog, nor,
+    /// for one that is blended, what lies under it. Weak pointers cannot be mistaken for a later original at the same
+    /// address.
     struct MeshKey {
         std::weak_ptr<const Mesh> mesh;
         std::weak_ptr<const MeshVertices> vertices;
@@ -66,7 +71,11 @@ private:
 
         bool operator==(const MeshKey& other) const;
     };
+    /// None for a flat item, and for a mesh with bones or one that shows a texture that a camera draws into, whose
+    /// look is not all told.
+    static std::optional<MeshKey> LookOf(const DrawList::Item& item);
 
+private:
     /// What the whole picture depends on.
     struct ViewKey {
         Matrix4 viewProjection{1};
@@ -107,6 +116,8 @@ private:
     std::optional<ViewKey> m_lastView;
     /// Where the frame before drew what could not be kept, which with what it could keep makes up all it drew.
     std::optional<std::vector<PixelBox>> m_lastUnkeyed;
+    /// What the frame before drew, where it could keep nothing, to tell which of its items drew otherwise.
+    std::unique_ptr<OverlayChanges> m_unkeptChanges;
     /// The hashes of what could be kept in the frame before, in the order it was drawn: what was kept first.
     std::vector<std::size_t> m_lastOrder;
 };

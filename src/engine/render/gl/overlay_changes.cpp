@@ -20,18 +20,25 @@ bool SameCorners(std::span<const DrawList::FlatVertex> a, std::span<const DrawLi
 } // namespace
 
 bool OverlayChanges::Drawn::operator==(const Drawn& other) const {
+    if (mesh || other.mesh) {
+        return mesh && other.mesh && *mesh == *other.mesh;
+    }
     return style && other.style && *style == *other.style && SameOwner(texture, other.texture) &&
            textureRevision == other.textureRevision && SameCorners(corners, other.corners);
 }
 
 OverlayChanges::Drawing OverlayChanges::DrawingOf(const DrawList& list, Size size) {
     const Camera& camera = list.Viewer();
-    Drawing drawing{camera.ProjectionMatrix() * camera.ViewMatrix(), {}};
+    Drawing drawing{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), {}};
     for (const DrawList::Item& item : list.Items()) {
         Drawn& drawn = drawing.items.emplace_back();
         KeptPicture::AddBoxes(list, item, drawing.viewProjection, size, drawn.boxes);
         const auto* flat = std::get_if<DrawList::FlatDraw>(&item.draw);
-        if (!flat || dynamic_cast<const RenderTexture*>(flat->style.texture.get())) {
+        if (!flat) {
+            drawn.mesh = KeptPicture::LookOf(item);
+            continue;
+        }
+        if (dynamic_cast<const RenderTexture*>(flat->style.texture.get())) {
             continue;
         }
         drawn.style = flat->style;
@@ -56,8 +63,8 @@ std::vector<PixelBox> OverlayChanges::Compare(std::span<const DrawList> lists, c
     for (std::size_t index = 0; comparable && index < drawings.size(); ++index) {
         const Drawing& before = m_drawings[index];
         const Drawing& now = drawings[index];
-        // The matrix tells where the camera is and how wide it sees.
-        if (before.viewProjection != now.viewProjection) {
+        // The matrix tells where the camera is and how wide it sees, and the eye what it lights.
+        if (before.viewProjection != now.viewProjection || before.eye != now.eye) {
             changed = {{Size(0), size}};
             break;
         }

@@ -8,11 +8,13 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/kept_picture.h"
 #include "engine/render/gl/objects.h"
 
 namespace Engine::Gl {
 
-/// Remembers what the overlays drew in the frame before, to tell where drawing them again can change what they paint.
+/// Remembers what the overlays, or a camera's picture in which nothing is kept, drew in the frame before, to tell where
+/// drawing them again can change what they paint.
 ///
 /// Two frames' lists are alike from their first item up to the first that differs, and from their last back to the
 /// last that differs. Outside where the differing items of either frame can draw, each pixel is painted by the same
@@ -29,9 +31,11 @@ public:
 private:
     /// One item as it was drawn.
     struct Drawn {
-        /// Without its texture, which is the next two. None for what is never taken as unchanged: a mesh, or a
-        /// picture that a camera draws.
+        /// A flat item's, without its texture, which is the next two; none for a mesh.
         std::optional<DrawList::FlatDraw::Style> style;
+        /// A mesh's. An item with neither is never taken as unchanged: a mesh with bones, or one or a flat item that
+        /// shows a picture that a camera draws.
+        std::optional<KeptPicture::MeshKey> mesh;
         std::weak_ptr<const Texture> texture;
         std::uint64_t textureRevision = 0;
         /// Those of each triangle in turn.
@@ -44,6 +48,7 @@ private:
     /// What one list was drawn with.
     struct Drawing {
         Matrix4 viewProjection{1};
+        Vector3 eye{0};
         std::vector<Drawn> items;
     };
 
