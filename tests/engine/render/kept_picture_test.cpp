@@ -438,6 +438,54 @@ TEST_F(KeptPictureTest, WhereNothingCanBeKeptEveryChangeToWhatIsDrawnShowsInTheN
     ExpectEachChangeAsIfDrawnAfresh(changes);
 }
 
+TEST_F(KeptPictureTest, EveryChangeToWhatIsDrawnOverTheKeptMeshesShowsInTheNextFrameAndThoseAfter) {
+    // Sprites and a see-through ball stand over the kept props, with a figure of bones among them, which is drawn anew
+    // in every frame: a frame that draws them all as the one before paints nothing anew but the figure, and one that
+    // draws any of them otherwise paints it anew.
+    ShowMovers();
+    LoadScene(R"(
+- {name: Hip, position: [-1, -1, 2], scale: 1}
+- {name: Knee, position: [0.5, -1, 2], scale: 1}
+- name: Figure
+  components: {SkinnedMeshRenderer: {m_bones: [/Hip, /Knee], m_materials: [{_Color: [0.9, 0.8, 0.1], cull: None}]}}
+)",
+              "Figure");
+    Object("Figure")->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(
+        std::make_shared<Mesh>(Testing::QuadOfTwoBones()));
+    const auto sprite = [](std::string_view name) { return Object(name)->GetComponent<SpriteRenderer>(); };
+    ExpectEachChangeAsIfDrawnAfresh({
+        {"nothing", [] {}},
+        {"a sprite's colour changes",
+         [&] {
+             sprite("Left")->SetColor({0.2f, 1, 0.4f, 0.7f});
+         }},
+        {"a sprite moves over a prop",
+         [] {
+             Object("Right")->SetPosition({1.5f, 0, -2});
+         }},
+        {"the ball fades", [] { MaterialOf("Ghost")->SetFloat("_Alpha", 0.25f); }},
+        {"it moves",
+         [] {
+             Object("Ghost")->SetPosition({-1, 0.2f, -1});
+         }},
+        {"their texture is edited", [&] { sprite("Left")->GetSprite()->Picture()->EditPixels().Bytes()[4] = 9; }},
+        {"a sprite is hidden", [&] { sprite("Right")->SetEnabled(false); }},
+        {"it is shown again", [&] { sprite("Right")->SetEnabled(true); }},
+        {"a prop under them moves",
+         [] {
+             Object("Ball")->SetPosition({-1.2f, 0.3f, 0});
+         }},
+        {"a prop's colour changes",
+         [] {
+             MaterialOf("Box")->SetColor("_Color", {0.9f, 0.9f, 0.1f, 1});
+         }},
+        {"the light turns",
+         [] {
+             Environment::Current().lightAngles = {10, -80};
+         }},
+    });
+}
+
 TEST_F(KeptPictureTest, AnOutlineMovingAtTheSideOfAWideViewIsSmoothedWhereverItReaches) {
     // Off the middle of the view an outline spreads over more pixels than it does in the middle.
     Screen::Resize(2 * SIDE, SIDE);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -130,6 +131,20 @@ std::vector<Bounds> Figures(std::span<const std::uint32_t> indices, PositionOf p
     return figures;
 }
 
+/// The pixels that lie inside both sets of boxes.
+std::vector<PixelBox> Within(std::span<const PixelBox> some, std::span<const PixelBox> others) {
+    std::vector<PixelBox> both;
+    for (const PixelBox& one : some) {
+        for (const PixelBox& other : others) {
+            const PixelBox shared{glm::max(one.min, other.min), glm::min(one.max, other.max)};
+            if (!shared.IsEmpty()) {
+                both.push_back(shared);
+            }
+        }
+    }
+    return both;
+}
+
 } // namespace
 
 bool KeptPicture::MeshKey::operator==(const MeshKey& other) const {
@@ -138,7 +153,7 @@ bool KeptPicture::MeshKey::operator==(const MeshKey& other) const {
            surface == other.surface && SameOwner(texture, other.texture) && textureRevision == other.textureRevision;
 }
 
-KeptPicture::KeptPicture() : m_unkeptChanges(std::make_unique<OverlayChanges>()) {}
+KeptPicture::KeptPicture() : m_changes(std::make_unique<OverlayChanges>()) {}
 
 KeptPicture::~KeptPicture() = default;
 
@@ -257,7 +272,7 @@ bool KeptPicture::Holds(const Keys& keys, std::size_t hash, const MeshKey& key) 
 
 void KeptPicture::Forget() {
     ForgetKept();
-    *m_unkeptChanges = OverlayChanges();
+    *m_changes = OverlayChanges();
     m_saved.reset();
     m_lastFrame.clear();
     m_lastView.reset();
@@ -322,15 +337,10 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         m_lastFrame, [&](const Keys::value_type& last) { return Holds(thisFrame, last.first, last.second); });
     // Nothing that could be kept is drawn, in this frame or the one before.
     const bool noneKeyed = thisFrame.empty() && m_lastFrame.empty();
-    // A frame with nothing that could be kept is compared item by item with the frame before. Where that frame had
-    // nothing either, each item is drawn over what the items ahead of it drew, as there, so that where the items of
-    // the two frames are alike, so are their pixels.
-    std::vector<PixelBox> unlike;
-    if (thisFrame.empty()) {
-        unlike = m_unkeptChanges->Compare(std::span(&list, 1), atmosphere, size);
-    } else {
-        *m_unkeptChanges = OverlayChanges();
-    }
+    // Each frame is compared item by item with the one before. Where both are painted alike, with nothing kept in
+    // either or with the same meshes kept under the same view, the items of both are drawn in the same order, so that
+    // where the items of the two frames are alike, so are their pixels.
+    const std::vector<PixelBox> unlike = m_changes->Compare(std::span(&list, 1), atmosphere, size);
     m_lastFrame = std::move(thisFrame);
     m_lastOrder = std::move(thisOrder);
     std::vector<PixelBox> unkeyed;
@@ -368,9 +378,16 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     }
     std::vector<PixelBox> changed = std::move(whole);
     if (keptAsBefore) {
-        // Outside what was drawn over it, this frame or the one before, the picture is still the kept one.
-        changed = *m_live;
-        changed.insert(changed.end(), live.begin(), live.end());
+        // Drawn as in the frame before, it would be the same picture.
+        if (unlike.empty()) {
+            painter.MarkSeen(list);
+            return {};
+        }
+        // Outside what was drawn over it, this frame or the one before, the picture is still the kept one, and so it
+        // is where the items are drawn over it as before: it can have changed only where both of those tell.
+        std::vector<PixelBox> drawnOverEither = *m_live;
+        drawnOverEither.insert(drawnOverEither.end(), live.begin(), live.end());
+        changed = Within(drawnOverEither, unlike);
         painter.MarkSeen(list, kept);
         // Without what was drawn over them in the frame before, the picture holds the kept meshes alone again.
         for (const PixelBox& box : m_drawnOver) {

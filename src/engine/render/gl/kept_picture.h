@@ -28,7 +28,8 @@ bool SameOwner(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b) {
 /// A camera's picture of the solid meshes that stood still since the frame before, drawn once and reused for as long
 /// as they and the view stay exactly the same. The rest is drawn over it in place, once what it covers is saved
 /// aside. The next frame first takes that back, unless it draws the kept meshes anew, and saves only what it covers
-/// that was not saved yet.
+/// that was not saved yet. A frame that keeps the same meshes as the one before, or keeps nothing in either, and draws
+/// every item as the one before did, under the same view, leaves the picture as it is.
 ///
 /// A mesh is kept when neither it nor the view has changed since the frame before, and it has no bones, is opaque,
 /// takes the depth test and shows no texture that a camera draws into. Kept meshes come before the others: for those
@@ -116,8 +117,8 @@ private:
     std::optional<ViewKey> m_lastView;
     /// Where the frame before drew what could not be kept, which with what it could keep makes up all it drew.
     std::optional<std::vector<PixelBox>> m_lastUnkeyed;
-    /// What the frame before drew, where it could keep nothing, to tell which of its items drew otherwise.
-    std::unique_ptr<OverlayChanges> m_unkeptChanges;
+    /// What the frame before drew, to tell which of its items drew otherwise.
+    std::unique_ptr<OverlayChanges> m_changes;
     /// The hashes of what could be kept in the frame before, in the order it was drawn: what was kept first.
     std::vector<std::size_t> m_lastOrder;
 };

@@ -13,8 +13,8 @@
 
 namespace Engine::Gl {
 
-/// Remembers what the overlays, or a camera's picture in which nothing is kept, drew in the frame before, to tell where
-/// drawing them again can change what they paint.
+/// Remembers what the overlays, or a camera's picture, drew in the frame before, to tell where drawing them again can
+/// change what they paint.
 ///
 /// Two frames' lists are alike from their first item up to the first that differs, and from their last back to the
 /// last that differs. Outside where the differing items of either frame can draw, each pixel is painted by the same
