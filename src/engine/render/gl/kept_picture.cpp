@@ -387,7 +387,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         // is where the items are drawn over it as before: it can have changed only where both of those tell.
         std::vector<PixelBox> drawnOverEither = *m_live;
         drawnOverEither.insert(drawnOverEither.end(), live.begin(), live.end());
-        changed = Within(drawnOverEither, unlike);
+        changed = Within(Merged(std::move(drawnOverEither), 0, size), Merged(unlike, 0, size));
         painter.MarkSeen(list, kept);
         // Without what was drawn over them in the frame before, the picture holds the kept meshes alone again.
         for (const PixelBox& box : m_drawnOver) {
