@@ -350,24 +350,25 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         }
     }
     std::optional<std::vector<PixelBox>> lastUnkeyed = std::exchange(m_lastUnkeyed, std::move(unkeyed));
+    // Neither this picture nor the one before holds anything but the background and what could not be kept, so they
+    // differ only where an item of either is drawn otherwise.
+    const bool comparable = noneKeyed && stillView && lastUnkeyed;
+    const bool keptAsBefore = m_saved && m_view == view && m_kept == keys && m_live;
+    // Painted as the one before and drawn alike, it would be the same picture.
+    if ((comparable || keptAsBefore) && unlike.empty()) {
+        painter.MarkSeen(list);
+        return {};
+    }
 
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
         ForgetKept();
         // Let go while nothing is kept, as while the view moves or a stage loads.
         m_saved.reset();
-        // Neither this picture nor the one before holds anything but the background and what could not be kept, so they
-        // differ only where an item of either is drawn otherwise, and not at all where none is.
-        const bool comparable = noneKeyed && stillView && lastUnkeyed;
-        if (comparable && unlike.empty() && m_picture && m_picture->View().size == size) {
-            painter.MarkSeen(list);
-            return {};
-        }
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
         return comparable ? unlike : whole;
     }
-    const bool keptAsBefore = m_saved && m_view == view && m_kept == keys && m_live;
     const Target& picture = Sized(m_picture, size);
     const Target& saved = Sized(m_saved, size);
     std::vector<PixelBox> live = *m_lastUnkeyed;
@@ -378,11 +379,6 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     }
     std::vector<PixelBox> changed = std::move(whole);
     if (keptAsBefore) {
-        // Drawn as in the frame before, it would be the same picture.
-        if (unlike.empty()) {
-            painter.MarkSeen(list);
-            return {};
-        }
         // Outside what was drawn over it, this frame or the one before, the picture is still the kept one, and so it
         // is where the items are drawn over it as before: it can have changed only where both of those tell.
         std::vector<PixelBox> drawnOverEither = *m_live;
