@@ -67,9 +67,10 @@ private:
     /// Paints the camera's picture, and gives the pixels of the frame that can differ from those of the frame before
     /// because of it: the whole frame where that cannot be told.
     std::vector<Gl::PixelBox> DrawPicture(const Camera& camera, Gl::Size frameSize);
-    /// Makes the pixels inside the boxes of the frame anew from the picture, or black where there is none, and paints
-    /// the overlays over them.
-    void Finish(const Camera* camera, std::span<const DrawList> overlays, std::span<const Gl::PixelBox> boxes);
+    /// Makes the pixels inside the changed boxes of `frame` anew from the picture, or black where there is none, and
+    /// paints the overlays over them.
+    void Finish(const Camera* camera, std::span<const DrawList> overlays, std::span<const Gl::PixelBox> changed,
+                const Gl::Viewport& frame);
     const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
     /// Without a background it draws over what is there.
     void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
@@ -85,8 +86,14 @@ private:
     std::optional<Gl::KeptPicture> m_kept;
     /// The picture that the last camera to draw one drew.
     const Gl::Target* m_picture = nullptr;
-    /// The frame as it was last shown, kept to be made anew only where it can have changed.
+    /// The frame last shown, while `m_frameKept`, kept to be made anew only where it can have changed. A frame made
+    /// straight in the output leaves it behind, and the kept picture may take it as room while it keeps none of the
+    /// meshes that it draws; the next frame made in it is made whole there.
     std::optional<Gl::Target> m_frame;
+    /// Whether the kept frame holds the frame last shown.
+    bool m_frameKept = false;
+    /// Whether all of the frame last shown could have changed.
+    bool m_wasWhole = false;
     std::optional<Look> m_look;
     Gl::Filters::KeptDefocus m_defocus;
     Gl::OverlayChanges m_overlayChanges;
@@ -119,8 +126,10 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     const std::vector<Gl::PixelBox> whole{{Gl::Size(0), size}};
     std::vector<Gl::PixelBox> changed;
     Look look;
+    bool keptAnew = false;
     if (camera) {
         changed = DrawPicture(*camera, size);
+        keptAnew = m_kept && m_kept->IsKeptAnew();
         const auto lens = camera->Object().GetComponentInParent<DepthOfField>();
         look = {.picture = true,
                 .pictureSize = m_picture->View().size,
@@ -131,16 +140,29 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     }
     const std::vector<Gl::PixelBox> overlaid = m_overlayChanges.Compare(overlays, Environment::Current(), size);
     changed.insert(changed.end(), overlaid.begin(), overlaid.end());
-    const bool asBefore = m_frame && m_frame->View().size == size && m_look == look;
+    const bool sameLook = m_look == look;
     m_look = look;
-    Gl::Sized(m_frame, size);
-    const std::vector<Gl::PixelBox> boxes = asBefore ? Gl::Merged(std::move(changed), 0, size) : whole;
-    Finish(camera, overlays, boxes);
+    const std::vector<Gl::PixelBox> boxes = sameLook ? Gl::Merged(std::move(changed), 0, size) : whole;
+    const bool isWhole = boxes.size() == 1 && boxes.front().Area() == whole.front().Area();
+    // A frame that can have changed all over is made straight in the output, as before frames were kept, which costs
+    // no copy. So is the next if it paints the kept meshes anew, as when the camera stops: the first frame after them
+    // to be made in the kept frame makes it whole, which is then left to a frame that paints less. A window may round
+    // a colour that a step gives apart from a picture in memory, but what is captured is made in memory either way.
+    const bool straight = isWhole || (m_wasWhole && keptAnew);
+    m_wasWhole = isWhole;
+    if (straight) {
+        m_frameKept = false;
+        Finish(camera, overlays, whole, output);
+    } else {
+        const bool asBefore = m_frameKept && m_frame && m_frame->View().size == size;
+        m_frameKept = true;
+        Finish(camera, overlays, asBefore ? boxes : whole, Gl::Sized(m_frame, size).View());
+        Gl::Blit(m_frame->View(), output);
+    }
     // What is not drawn again is still shown, so that its textures stay.
     for (const DrawList& overlay : overlays) {
         m_painter.MarkSeen(overlay);
     }
-    Gl::Blit(m_frame->View(), output);
 }
 
 Image FrameRenderer::Pipeline::Capture() {
@@ -178,7 +200,7 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
         m_kept.emplace();
     }
     std::vector<Gl::PixelBox> changed =
-        m_kept->Paint(m_painter, DrawList(camera), Environment::Current(), background, size);
+        m_kept->Paint(m_painter, DrawList(camera), Environment::Current(), background, size, &m_frame);
     m_picture = &m_kept->Picture();
     if (size != frameSize) {
         return whole;
@@ -188,10 +210,9 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
 }
 
 void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawList> overlays,
-                                     std::span<const Gl::PixelBox> changed) {
+                                     std::span<const Gl::PixelBox> changed, const Gl::Viewport& frame) {
     // The boxes do not overlap, so that each step may do all of them before the next: a software rasteriser then
     // works through each step's draws at once, rather than waiting on each box in turn.
-    const Gl::Viewport frame = m_frame->View();
     const bool aligned = camera && m_picture->View().size == frame.size;
     std::span<const Gl::PixelBox> boxes = changed;
     std::vector<Gl::PixelBox> defocused;

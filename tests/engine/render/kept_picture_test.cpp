@@ -3,6 +3,8 @@
 
 #include "engine/render/gl/kept_picture.h"
 
+#include <array>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/input/screen.h"
@@ -707,29 +709,52 @@ TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicture
     }
 }
 
-TEST_F(KeptPictureTest, TheWindowShowsEveryFrameAsItIsCaptured) {
-    // A window may round colours apart from a picture in memory, so every frame shown is made where a captured one is:
-    // the one made whole, the next that is made anew in part, and one after them. Smoothed edges, a blur and an
-    // overlay that fades all colour pixels of their own.
+TEST_F(KeptPictureTest, TheWindowShowsEveryFrameAsItIsCapturedToALevel) {
+    // A frame that can have changed all over is made straight in the window, and so is the next if it paints the kept
+    // meshes anew; smoothing may then round a few colours a level apart from a picture in memory. The frame after them
+    // makes the kept frame whole again, and those after it make it anew in part. The window is painted over before
+    // each frame, as its next buffer may hold anything, and each move of the ball takes it clear of where it was, so
+    // that a kept frame left behind would show it twice. Smoothed edges, a blur and an overlay that fades all colour
+    // pixels of their own.
     ShowVeil();
+    ShowMovers();
     Quality::SetAntiAliasing(8);
     const auto lens = Object("Eye")->AddComponent<DepthOfField>();
     lens->SetFocusDistance(6);
     lens->SetFocalLength(100);
     lens->SetAperture(1);
+    // The ball's moves change what is kept, or, one after another, are drawn over it, as the movers are.
+    enum class Moving { Ball, Movers, Nothing };
+    constexpr std::array moving{Moving::Ball, Moving::Nothing, Moving::Nothing, Moving::Movers, Moving::Movers,
+                                Moving::Ball, Moving::Ball,    Moving::Nothing, Moving::Movers, Moving::Nothing};
+    // Rounding touches a few smoothed pixels: fewer bytes than a row has pixels.
+    constexpr int FEW_BYTES = SIDE;
     FrameRenderer shown;
     for (const bool defocused : {false, true}) {
         lens->SetEnabled(defocused);
-        for (int frame = 0; frame < 3; ++frame) {
-            Object("Ball")->SetPosition({-1.5f + 0.3f * static_cast<float>(frame), 0, 0});
+        float place = -5.8f;
+        float step = 0;
+        for (std::size_t frame = 0; frame < moving.size(); ++frame) {
+            place += moving[frame] == Moving::Ball ? 2.8f : 0;
+            step += moving[frame] == Moving::Movers ? 1 : 0;
+            Object("Ball")->SetPosition({place, 0, 0});
+            MoveMovers(step);
+            Gl::Clear({0, Gl::Size(SIDE)}, GL_COLOR_BUFFER_BIT, Colors::MAGENTA);
             shown.Draw();
             Image window(SIDE, SIDE);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
             glReadPixels(0, 0, SIDE, SIDE, GL_RGBA, GL_UNSIGNED_BYTE, window.Bytes().data());
             window.FlipVertically();
             const Image captured = FrameRenderer().Capture();
-            EXPECT_TRUE(std::ranges::equal(window.Bytes(), captured.Bytes()))
-                << "defocused " << defocused << ", frame " << frame;
+            int furthest = 0;
+            int differing = 0;
+            for (std::size_t byte = 0; byte < captured.Bytes().size(); ++byte) {
+                const int apart = std::abs(window.Bytes()[byte] - captured.Bytes()[byte]);
+                furthest = std::max(furthest, apart);
+                differing += apart > 0 ? 1 : 0;
+            }
+            EXPECT_LE(furthest, 1) << "defocused " << defocused << ", frame " << frame;
+            EXPECT_LE(differing, FEW_BYTES) << "defocused " << defocused << ", frame " << frame;
         }
     }
 }

@@ -289,11 +289,12 @@ void KeptPicture::ForgetKept() {
 }
 
 std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
-                                         const Color& background, Size size) {
+                                         const Color& background, Size size, std::optional<Target>* spare) {
     const Camera& camera = list.Viewer();
     const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background, size};
     const std::span<const DrawList::Item> items = list.Items();
     m_plain = items.empty();
+    m_keptAnew = false;
     std::vector<bool> kept(items.size());
     std::vector<bool> keyed(items.size());
     std::vector<MeshKey> keys;
@@ -362,9 +363,21 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
 
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
+        if (m_lastFrame.empty()) {
+            // Let go while nothing that could be kept is drawn, as under a chapter's card, as the spare where that has
+            // been taken, so that the kept frame need not be made anew.
+            if (spare && !*spare && m_saved) {
+                spare->emplace(std::move(*m_saved));
+            }
+            m_saved.reset();
+        } else if (spare && *spare) {
+            // While the view or the meshes move, the room stays for when they stop, in place of the spare.
+            if (!m_saved) {
+                m_saved.emplace(std::move(**spare));
+            }
+            spare->reset();
+        }
         ForgetKept();
-        // Let go while nothing is kept, as while the view moves or a stage loads.
-        m_saved.reset();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
         return comparable ? unlike : whole;
@@ -397,6 +410,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         }
         Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere, kept, true);
+        m_keptAnew = true;
         m_view = view;
         m_kept = std::move(keys);
         m_savedBoxes.clear();

@@ -42,12 +42,17 @@ public:
 
     /// Paints the list over the background into a picture of that size, which it keeps as Picture() until the next
     /// call. Gives the pixels that can differ from those of the picture before, in boxes that may overlap: the whole
-    /// picture where that cannot be told.
+    /// picture where that cannot be told. Where it draws meshes that could be kept but keeps none, and so gives the
+    /// whole picture, it takes `spare`, a target of the caller's that is then not needed, as room to save aside what
+    /// is drawn over them once they and the view stop, or lets go of it where it has that room already. Where it
+    /// draws nothing that could be kept, it lets go of that room, as `spare` where the caller has none.
     std::vector<PixelBox> Paint(Painter& painter, const DrawList& list, const Atmosphere& atmosphere,
-                                const Color& background, Size size);
+                                const Color& background, Size size, std::optional<Target>* spare = nullptr);
     const Target& Picture() const { return *m_picture; }
     /// Whether the picture holds the background alone, as when the camera sees nothing.
     bool IsPlain() const { return m_plain; }
+    /// Whether the last call painted the kept meshes anew, as when they or the view have just stopped.
+    bool IsKeptAnew() const { return m_keptAnew; }
     /// Forgets what it kept and what it saw, for a frame that it did not paint, but keeps room for the picture, which
     /// costs more to make than to keep.
     void Forget();
@@ -98,6 +103,7 @@ private:
     /// The kept meshes with the rest drawn over them.
     std::optional<Target> m_picture;
     bool m_plain = false;
+    bool m_keptAnew = false;
     /// The kept meshes alone, inside the saved boxes, to take back what was drawn over them.
     std::optional<Target> m_saved;
     std::vector<PixelBox> m_savedBoxes;
