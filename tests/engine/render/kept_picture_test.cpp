@@ -759,6 +759,31 @@ TEST_F(KeptPictureTest, TheWindowShowsEveryFrameAsItIsCapturedToALevel) {
     }
 }
 
+TEST_F(KeptPictureTest, WhileNothingIsKeptTheCallersSpareIsTheRoomForWhatIsSavedAsideUntilNothingCouldBe) {
+    // While the view moves nothing is kept and the picture is given whole, so that the caller does not need its spare
+    // target then: it becomes the room where what is drawn over the kept meshes is saved aside once the view stops,
+    // rather than that room being made anew then, and goes back once nothing that could be kept is drawn.
+    Gl::Resources resources;
+    Gl::Painter painter(resources);
+    Gl::KeptPicture kept;
+    Camera& eye = *Object("Eye")->GetComponent<Camera>();
+    std::optional<Gl::Target> spare{std::in_place, Gl::Size(SIDE)};
+    const auto paint = [&] {
+        kept.Paint(painter, DrawList(eye), Environment::Current(), Colors::BLACK, Gl::Size(SIDE), &spare);
+    };
+    paint();
+    EXPECT_FALSE(spare) << "taken in the first frame, which keeps nothing";
+    paint();
+    spare.emplace(Gl::Size(SIDE));
+    Object("Eye")->SetPosition({0.5f, 1, -10});
+    paint();
+    EXPECT_FALSE(spare) << "let go as the view moves, where the room is held already";
+    paint();
+    eye.SetCullingMask(LayerMask{});
+    paint();
+    EXPECT_TRUE(spare) << "given back once nothing that could be kept is drawn";
+}
+
 TEST_F(KeptPictureTest, TheTexturesOfWhatIsKeptStayOnTheGpuForAsLongAsItIsKept) {
     // Were they dropped as unseen, the next picture drawn anew would decode them all again at once.
     Gl::Resources resources;

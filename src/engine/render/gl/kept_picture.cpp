@@ -364,8 +364,8 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     std::vector<PixelBox> whole{{Size(0), size}};
     if (keys.empty()) {
         if (m_lastFrame.empty()) {
-            // Let go while nothing that could be kept is drawn, as under a chapter's card, as the spare where that has
-            // been taken, so that the kept frame need not be made anew.
+            // Let go while nothing that could be kept is drawn, as under a chapter's card: as the spare where the
+            // caller has none, which it then need not make anew.
             if (spare && !*spare && m_saved) {
                 spare->emplace(std::move(*m_saved));
             }
