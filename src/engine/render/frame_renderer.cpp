@@ -126,10 +126,10 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     const std::vector<Gl::PixelBox> whole{{Gl::Size(0), size}};
     std::vector<Gl::PixelBox> changed;
     Look look;
-    bool keptAnew = false;
+    bool paintedAnew = false;
     if (camera) {
         changed = DrawPicture(*camera, size);
-        keptAnew = m_kept && m_kept->IsKeptAnew();
+        paintedAnew = m_kept && m_kept->IsPaintedAnew();
         const auto lens = camera->Object().GetComponentInParent<DepthOfField>();
         look = {.picture = true,
                 .pictureSize = m_picture->View().size,
@@ -145,10 +145,12 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     const std::vector<Gl::PixelBox> boxes = sameLook ? Gl::Merged(std::move(changed), 0, size) : whole;
     const bool isWhole = boxes.size() == 1 && boxes.front().Area() == whole.front().Area();
     // A frame that can have changed all over is made straight in the output, as before frames were kept, which costs
-    // no copy. So is the next if it paints the kept meshes anew, as when the camera stops: the first frame after them
-    // to be made in the kept frame makes it whole, which is then left to a frame that paints less. A window may round
-    // a colour that a step gives apart from a picture in memory, but what is captured is made in memory either way.
-    const bool straight = isWhole || (m_wasWhole && keptAnew);
+    // no copy. So is the next if it paints the whole picture anew, as when the camera stops or where nothing can be
+    // kept: the first frame after them to be made in the kept frame makes it whole. After the camera stops, that frame
+    // paints less; where nothing can be kept, it paints no more, and a stage of two frames whose second is painted
+    // anew, as between two scenes, never makes it whole. A window may round a colour that a step gives apart from a
+    // picture in memory, but what is captured is made in memory either way.
+    const bool straight = isWhole || (m_wasWhole && paintedAnew);
     m_wasWhole = isWhole;
     if (straight) {
         m_frameKept = false;

@@ -372,6 +372,8 @@ TEST_F(KeptPictureTest, WhereNothingCanBeKeptWhatMovesIsMadeAnewThereAndWhereItW
         {"nothing else", [] {}},
         {"the camera moves", [] { Object("Eye")->SetPosition(Object("Eye")->Position() + Vector3(0.1f, 0, 0)); }},
         {"it stops", [] {}},
+        {"the movers go on", [] {}},
+        {"and on", [] {}},
         {"a prop is shown", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(true); }},
         {"it stays", [] {}},
         {"it is hidden", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(false); }},
@@ -710,8 +712,8 @@ TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicture
 }
 
 TEST_F(KeptPictureTest, TheWindowShowsEveryFrameAsItIsCapturedToALevel) {
-    // A frame that can have changed all over is made straight in the window, and so is the next if it paints the kept
-    // meshes anew; smoothing may then round a few colours a level apart from a picture in memory. The frame after them
+    // A frame that can have changed all over is made straight in the window, and so is the next if it paints the whole
+    // picture anew; smoothing may then round a few colours a level apart from a picture in memory. The frame after them
     // makes the kept frame whole again, and those after it make it anew in part. The window is painted over before
     // each frame, as its next buffer may hold anything, and each move of the ball takes it clear of where it was, so
     // that a kept frame left behind would show it twice. Smoothed edges, a blur and an overlay that fades all colour

@@ -294,7 +294,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
     const ViewKey view{camera.ProjectionMatrix() * camera.ViewMatrix(), list.Eye(), atmosphere, background, size};
     const std::span<const DrawList::Item> items = list.Items();
     m_plain = items.empty();
-    m_keptAnew = false;
+    m_paintedAnew = false;
     std::vector<bool> kept(items.size());
     std::vector<bool> keyed(items.size());
     std::vector<MeshKey> keys;
@@ -380,6 +380,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         ForgetKept();
         Clear(Sized(m_picture, size).View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere);
+        m_paintedAnew = true;
         return comparable ? unlike : whole;
     }
     const Target& picture = Sized(m_picture, size);
@@ -410,7 +411,7 @@ std::vector<PixelBox> KeptPicture::Paint(Painter& painter, const DrawList& list,
         }
         Clear(picture.View(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
         painter.Paint(list, atmosphere, kept, true);
-        m_keptAnew = true;
+        m_paintedAnew = true;
         m_view = view;
         m_kept = std::move(keys);
         m_savedBoxes.clear();

@@ -51,8 +51,9 @@ public:
     const Target& Picture() const { return *m_picture; }
     /// Whether the picture holds the background alone, as when the camera sees nothing.
     bool IsPlain() const { return m_plain; }
-    /// Whether the last call painted the kept meshes anew, as when they or the view have just stopped.
-    bool IsKeptAnew() const { return m_keptAnew; }
+    /// Whether the last call painted the whole picture anew over the background: from the kept meshes, as when they
+    /// or the view have just stopped, or all of it, where it keeps nothing.
+    bool IsPaintedAnew() const { return m_paintedAnew; }
     /// Forgets what it kept and what it saw, for a frame that it did not paint, but keeps room for the picture, which
     /// costs more to make than to keep.
     void Forget();
@@ -103,7 +104,7 @@ private:
     /// The kept meshes with the rest drawn over them.
     std::optional<Target> m_picture;
     bool m_plain = false;
-    bool m_keptAnew = false;
+    bool m_paintedAnew = false;
     /// The kept meshes alone, inside the saved boxes, to take back what was drawn over them.
     std::optional<Target> m_saved;
     std::vector<PixelBox> m_savedBoxes;
