@@ -1,6 +1,7 @@
 // The real story, played by super auto from a new game until it has been through every scenario of it.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -177,11 +178,15 @@ void StoryLinesDrawn(benchmark::State& state) {
 }
 BENCHMARK(StoryLinesDrawn)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Runs of several builds that share a folder take turns scene by scene: the first draws a scene while the others wait
-/// at its start, then the second draws it, and so on. So each draws every scene with the machine to itself but for
-/// what else it runs, at nearly the same time as the others, however far their stories are apart in frames.
+/// Runs of several builds that share a folder take turns at each place of the story: the first draws from one place
+/// to the next while the others wait there, then the second does, and so on. So each draws every frame with the
+/// machine to itself but for what else it runs, within seconds of the others, however far their stories are apart in
+/// frames. A place counts the scenes drawn and the frames drawn of the last of them in steps of `STEP_FRAMES`, so
+/// that every scene begins a place of its own.
 class Turns {
 public:
+    static constexpr std::int64_t STEP_FRAMES = 30;
+
     /// This run takes the turn of that number, from 0, among so many.
     Turns(std::filesystem::path folder, int turn, int runs) : m_folder(std::move(folder)), m_turn(turn), m_runs(runs) {
         Tell(0);
@@ -190,31 +195,36 @@ public:
     Turns& operator=(const Turns&) = delete;
     ~Turns() { Tell(FINISHED); }
 
-    /// Waits until it is this run's turn to draw the scene of that number, from 1.
-    void Reach(int scene) const {
-        Tell(scene);
-        while (!IsTurn(scene)) {
+    /// The place of a frame, from the scenes drawn, its own included, and the frames of it drawn before.
+    static std::int64_t Place(std::int64_t scenes, std::int64_t framesBefore) {
+        return (scenes << 32) + framesBefore / STEP_FRAMES;
+    }
+
+    /// Waits until it is this run's turn to draw from that place on.
+    void Reach(std::int64_t place) const {
+        Tell(place);
+        while (!IsTurn(place)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
 private:
-    static constexpr int FINISHED = std::numeric_limits<int>::max();
+    static constexpr std::int64_t FINISHED = std::numeric_limits<std::int64_t>::max();
 
     std::filesystem::path Of(int turn) const { return m_folder / std::to_string(turn); }
 
-    void Tell(int scene) const {
+    void Tell(std::int64_t place) const {
         const std::filesystem::path written = m_folder / (std::to_string(m_turn) + ".new");
-        std::ofstream(written) << scene;
+        std::ofstream(written) << place;
         std::filesystem::rename(written, Of(m_turn));
     }
 
-    /// When every run before this one has left the scene and every run after it has come to it.
-    bool IsTurn(int scene) const {
+    /// When every run before this one has left the place and every run after it has come to it.
+    bool IsTurn(std::int64_t place) const {
         for (int turn = 0; turn < m_runs; ++turn) {
-            int reached = 0;
+            std::int64_t reached = 0;
             std::ifstream(Of(turn)) >> reached;
-            if (turn != m_turn && reached < (turn < m_turn ? scene + 1 : scene)) {
+            if (turn != m_turn && (turn < m_turn ? reached <= place : reached < place)) {
                 return false;
             }
         }
@@ -229,8 +239,9 @@ private:
 /// Every frame of the story drawn into the game's own window, as a player has it. A frame's figure is the CPU time of
 /// the whole process, the rasteriser's threads and the loaders' included. When HALVERN_STORY_FRAMES_FILE names a
 /// file, each frame's number, scene and milliseconds go there, a line each and apart by tabs, so that two builds can be
-/// compared scene by scene. Two builds compared so take turns at each scene when HALVERN_STORY_TURNS names a folder
-/// for them to share and HALVERN_STORY_TURN gives each its turn, 0 or 1.
+/// compared scene by scene. Builds compared so take turns when HALVERN_STORY_TURNS names a folder for them to share,
+/// HALVERN_STORY_RUNS says how many take turns, two unless it says otherwise, and HALVERN_STORY_TURN gives each its
+/// turn, from 0.
 void StoryFramesDrawn(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no display: run it under Xvfb, as scripts/bench does");
@@ -251,27 +262,33 @@ void StoryFramesDrawn(benchmark::State& state) {
         std::optional<Turns> turns;
         if (const char* const folder = std::getenv("HALVERN_STORY_TURNS")) {
             const char* const turn = std::getenv("HALVERN_STORY_TURN");
-            turns.emplace(folder, turn ? std::atoi(turn) : 0, 2);
-            turns->Reach(1);
+            const char* const runs = std::getenv("HALVERN_STORY_RUNS");
+            turns.emplace(folder, turn ? std::atoi(turn) : 0, runs ? std::atoi(runs) : 2);
+            turns->Reach(Turns::Place(1, 0));
         }
-        // Each scene drawn anew is counted as it is drawn, and its turn is waited for before the next frame, outside
-        // any frame's figure: a frame is then made, its scene's first runs included, wholly within one turn.
+        // Each frame drawn is placed as it is drawn, and the turn of a new place is waited for before the next frame,
+        // outside any frame's figure: a frame is then made, its scene's first runs included, wholly within one turn.
         std::optional<std::string> drawnScene;
-        int scenes = 0;
-        int reached = 1;
+        std::int64_t scenes = 0;
+        std::int64_t sceneFrames = 0;
+        std::int64_t reached = Turns::Place(1, 0);
         const Engine::Owner presenter;
         Engine::OnPhase(Engine::FramePhase::Present).Subscribe(presenter, [&] {
             if (turns) {
                 const Ref<Engine::Scene> scene = Engine::Scenes::Active();
                 const std::string name = scene ? scene->Name() : "";
-                scenes += std::exchange(drawnScene, name) != name ? 1 : 0;
+                if (std::exchange(drawnScene, name) != name) {
+                    ++scenes;
+                    sceneFrames = 0;
+                }
+                ++sceneFrames;
             }
             window.Present();
         });
         std::vector<std::pair<double, std::string>> frames;
         story.Run(state, [&] {
-            if (turns && scenes > reached) {
-                turns->Reach(reached = scenes);
+            if (const std::int64_t place = Turns::Place(scenes, sceneFrames); turns && place > reached) {
+                turns->Reach(reached = place);
             }
             const double start = ProcessMilliseconds();
             window.PollEvents();
