@@ -181,8 +181,9 @@ BENCHMARK(StoryLinesDrawn)->Iterations(1)->Unit(benchmark::kSecond);
 /// Runs of several builds that share a folder take turns at each place of the story: the first draws from one place
 /// to the next while the others wait there, then the second does, and so on. So each draws every frame with the
 /// machine to itself but for what else it runs, within seconds of the others, however far their stories are apart in
-/// frames. A place counts the scenes drawn and the frames drawn of the last of them in steps of `STEP_FRAMES`, so
-/// that every scene begins a place of its own.
+/// frames. A place counts the scenes drawn and the frames drawn of the last of them in steps of `STEP_FRAMES`, so that
+/// no two scenes share a place; since a frame's scene is known only once it is drawn, a scene's first frame is drawn in
+/// the turn of the place before it.
 class Turns {
 public:
     static constexpr std::int64_t STEP_FRAMES = 30;
@@ -238,10 +239,10 @@ private:
 
 /// Every frame of the story drawn into the game's own window, as a player has it. A frame's figure is the CPU time of
 /// the whole process, the rasteriser's threads and the loaders' included. When HALVERN_STORY_FRAMES_FILE names a
-/// file, each frame's number, scene and milliseconds go there, a line each and apart by tabs, so that two builds can be
-/// compared scene by scene. Builds compared so take turns when HALVERN_STORY_TURNS names a folder for them to share,
-/// HALVERN_STORY_RUNS says how many take turns, two unless it says otherwise, and HALVERN_STORY_TURN gives each its
-/// turn, from 0.
+/// file, each frame's number, scene and milliseconds go there, a line each and apart by tabs, so that runs can be
+/// compared scene by scene and frame by frame. Runs compared so take turns when HALVERN_STORY_TURNS names a folder for
+/// them to share, HALVERN_STORY_RUNS says how many take turns, two unless it says otherwise, and HALVERN_STORY_TURN
+/// gives each its turn, from 0.
 void StoryFramesDrawn(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no display: run it under Xvfb, as scripts/bench does");
