@@ -216,15 +216,22 @@ void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawL
     // The boxes do not overlap, so that each step may do all of them before the next: a software rasteriser then
     // works through each step's draws at once, rather than waiting on each box in turn.
     const bool aligned = camera && m_picture->View().size == frame.size;
+    const bool whole = changed.size() == 1 && changed.front().Area() == Gl::PixelBox{Gl::Size(0), frame.size}.Area();
     std::span<const Gl::PixelBox> boxes = changed;
     std::vector<Gl::PixelBox> defocused;
-    if (m_look->defocused && aligned) {
+    if (m_look->defocused && aligned && !whole) {
         // Depth of field reaches further than what changed, and says how far.
         defocused = m_filters.Defocus(*m_picture, changed, m_look->smoothed, *camera,
                                       *camera->Object().GetComponentInParent<DepthOfField>(), m_defocus, frame);
         boxes = defocused;
     } else {
-        m_defocus.Drop();
+        // A frame that changes all over is blurred straight in the frame, a copy less than mixing the blur into the
+        // sharp picture kept aside; the next frame blurred in part makes what is kept anew.
+        if (m_look->defocused && aligned) {
+            m_defocus.Forget();
+        } else {
+            m_defocus.Drop();
+        }
         for (const Gl::PixelBox& box : boxes) {
             if (aligned) {
                 // Copied as a rectangle, which costs less than a copy cut by the scissor.

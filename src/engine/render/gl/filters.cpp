@@ -153,6 +153,10 @@ void Filters::Mix(const Target& picture, const KeptDefocus& kept, std::span<cons
     RunInside(kept.m_blurred->ColorTexture(), output, boxes, true);
 }
 
+void Filters::KeptDefocus::Forget() {
+    m_lens.reset();
+}
+
 void Filters::KeptDefocus::Drop() {
     m_lens.reset();
     m_shrunk.reset();

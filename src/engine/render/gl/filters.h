@@ -22,6 +22,8 @@ public:
     public:
         /// Forgets what was kept, for a frame that did not give it.
         void Drop();
+        /// Forgets what was kept but keeps the room for it, for a frame of the same lens that was given otherwise.
+        void Forget();
 
     private:
         friend class Filters;
