@@ -68,9 +68,9 @@ private:
     /// because of it: the whole frame where that cannot be told.
     std::vector<Gl::PixelBox> DrawPicture(const Camera& camera, Gl::Size frameSize);
     /// Makes the pixels inside the changed boxes of `frame` anew from the picture, or black where there is none, and
-    /// paints the overlays over them.
+    /// paints the overlays over them. A frame made straight in the output keeps nothing for the next.
     void Finish(const Camera* camera, std::span<const DrawList> overlays, std::span<const Gl::PixelBox> changed,
-                const Gl::Viewport& frame);
+                const Gl::Viewport& frame, bool straight);
     const Gl::MultisampleTarget& Multisampled(Gl::Size size, int samples);
     /// Without a background it draws over what is there.
     void Paint(const Camera& camera, const Gl::Viewport& viewport, std::optional<Color> background);
@@ -154,11 +154,11 @@ void FrameRenderer::Pipeline::Draw(const Gl::Viewport& output) {
     m_wasWhole = isWhole;
     if (straight) {
         m_frameKept = false;
-        Finish(camera, overlays, whole, output);
+        Finish(camera, overlays, whole, output, true);
     } else {
         const bool asBefore = m_frameKept && m_frame && m_frame->View().size == size;
         m_frameKept = true;
-        Finish(camera, overlays, asBefore ? boxes : whole, Gl::Sized(m_frame, size).View());
+        Finish(camera, overlays, asBefore ? boxes : whole, Gl::Sized(m_frame, size).View(), false);
         Gl::Blit(m_frame->View(), output);
     }
     // What is not drawn again is still shown, so that its textures stay.
@@ -212,24 +212,21 @@ std::vector<Gl::PixelBox> FrameRenderer::Pipeline::DrawPicture(const Camera& cam
 }
 
 void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawList> overlays,
-                                     std::span<const Gl::PixelBox> changed, const Gl::Viewport& frame) {
+                                     std::span<const Gl::PixelBox> changed, const Gl::Viewport& frame, bool straight) {
     // The boxes do not overlap, so that each step may do all of them before the next: a software rasteriser then
     // works through each step's draws at once, rather than waiting on each box in turn.
     const bool aligned = camera && m_picture->View().size == frame.size;
-    const bool whole = changed.size() == 1 && changed.front().Area() == Gl::PixelBox{Gl::Size(0), frame.size}.Area();
     std::span<const Gl::PixelBox> boxes = changed;
     std::vector<Gl::PixelBox> defocused;
-    if (m_look->defocused && aligned && !whole) {
+    if (m_look->defocused && aligned && !straight) {
         // Depth of field reaches further than what changed, and says how far.
         defocused = m_filters.Defocus(*m_picture, changed, m_look->smoothed, *camera,
                                       *camera->Object().GetComponentInParent<DepthOfField>(), m_defocus, frame);
         boxes = defocused;
     } else {
-        // A frame that changes all over is blurred straight in the frame, a copy less than mixing the blur into the
-        // sharp picture kept aside; the next frame blurred in part makes what is kept anew.
-        if (m_look->defocused && aligned) {
-            m_defocus.Forget();
-        } else {
+        // Nothing of the blur is kept for a frame made straight, which is blurred in place, a copy less than mixing
+        // the blur into a sharp picture kept aside: the next frame is made whole, and makes that anew.
+        if (!m_look->defocused) {
             m_defocus.Drop();
         }
         for (const Gl::PixelBox& box : boxes) {
@@ -247,7 +244,8 @@ void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawL
             m_filters.SmoothEdges(*m_picture, frame, box);
         }
         if (m_look->defocused) {
-            m_filters.Defocus(*m_picture, *camera, *camera->Object().GetComponentInParent<DepthOfField>(), frame);
+            m_filters.Defocus(*m_picture, *camera, *camera->Object().GetComponentInParent<DepthOfField>(), m_defocus,
+                              frame);
         }
     }
     for (const Gl::PixelBox& box : boxes) {

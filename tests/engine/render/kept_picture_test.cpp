@@ -710,16 +710,20 @@ TEST_F(KeptPictureTest, WhatIsBlurredOutOfFocusIsWorkedOutAnewWhereverItsPicture
         ExpectAsIfDrawnAfresh("moving, frame " + std::to_string(frame));
     }
     // The view changes all over, and the figure then moves on under the same lens: the sharp picture kept from before
-    // the view changed, around what moves, is of no use any more.
-    Object("Eye")->SetPosition({0.1f, 1, -10});
-    for (int frame = 0; frame < 8; ++frame) {
-        const auto step = static_cast<float>(frame) / 2;
-        Object("Ball")->SetPosition({1 - 0.5f * step, 0, 2 - 1.5f * step});
-        if (frame % 2 == 0) {
-            Capture();
-            continue;
+    // the view changed, around what moves, is of no use any more, smoothed or not.
+    for (const int antiAliasing : {8, 0}) {
+        Quality::SetAntiAliasing(antiAliasing);
+        Object("Eye")->SetPosition({antiAliasing > 1 ? 0.1f : 0.15f, 1, -10});
+        for (int frame = 0; frame < 8; ++frame) {
+            const auto step = static_cast<float>(frame) / 2;
+            Object("Ball")->SetPosition({1 - 0.5f * step, 0, 2 - 1.5f * step});
+            if (frame % 2 == 0) {
+                Capture();
+                continue;
+            }
+            ExpectAsIfDrawnAfresh("moving once the view has changed, smoothed " + std::to_string(antiAliasing) +
+                                  ", frame " + std::to_string(frame));
         }
-        ExpectAsIfDrawnAfresh("moving once the view has changed, frame " + std::to_string(frame));
     }
 }
 

@@ -85,11 +85,14 @@ void Filters::SmoothEdges(const Target& picture, const Viewport& output, const s
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output) {
+void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, KeptDefocus& room,
+                      const Viewport& output) {
     const KeptDefocus::Lens settings{RadiusByDepth(camera, lens), camera.Aspect(), output.size};
     const PixelBox whole{Size(0), output.size};
-    Blur(picture, settings, std::nullopt, m_unkept);
-    Mix(picture, m_unkept, {&whole, 1}, output);
+    Blur(picture, settings, std::nullopt, room);
+    Mix(picture, room, {&whole, 1}, output);
+    // The sharp picture that the blur was mixed into is not kept.
+    room.m_lens.reset();
 }
 
 std::vector<PixelBox> Filters::Defocus(const Target& picture, std::span<const PixelBox> changed, bool smoothed,
@@ -151,10 +154,6 @@ void Filters::Mix(const Target& picture, const KeptDefocus& kept, std::span<cons
     mix.Set("uRadius", kept.m_lens->radius);
     mix.Set("uSharpBelow", UNNOTICED_BLUR / GREATEST_BLUR);
     RunInside(kept.m_blurred->ColorTexture(), output, boxes, true);
-}
-
-void Filters::KeptDefocus::Forget() {
-    m_lens.reset();
 }
 
 void Filters::KeptDefocus::Drop() {

@@ -22,8 +22,6 @@ public:
     public:
         /// Forgets what was kept, for a frame that did not give it.
         void Drop();
-        /// Forgets what was kept but keeps the room for it, for a frame of the same lens that was given otherwise.
-        void Forget();
 
     private:
         friend class Filters;
@@ -53,7 +51,10 @@ public:
 
     /// Uses up the depth buffer of `output`. With a box, only the pixels inside it are painted.
     void SmoothEdges(const Target& picture, const Viewport& output, const std::optional<PixelBox>& box = {});
-    void Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, const Viewport& output);
+    /// Paints the picture, with what is out of focus blurred, over a copy of it in `output`, all of it, working the
+    /// blur out in the pictures of `room`, which then keeps nothing.
+    void Defocus(const Target& picture, const Camera& camera, const DepthOfField& lens, KeptDefocus& room,
+                 const Viewport& output);
     /// Paints the picture, its edges smoothed or not, with what is out of focus blurred into `output` of the same
     /// size, inside the boxes that it gives. Those hold the changed boxes of the picture, the only ones where it can
     /// differ from what it was in the frame before, when it was given with the same `kept`: the rest of `output` must
@@ -79,8 +80,6 @@ private:
     ProgramFamily m_smoothEdges;
     ProgramFamily m_defocus;
     VertexArrayObject m_noVertices;
-    /// For pictures that keep nothing.
-    KeptDefocus m_unkept;
 };
 
 } // namespace Engine::Gl

@@ -66,12 +66,13 @@ protected:
     /// What the filters paint over the picture having kept nothing.
     std::vector<std::uint8_t> Afresh() {
         Blit(m_picture.View(), m_fresh.View());
-        m_afresh.Defocus(m_picture, *m_camera, *m_lens, m_fresh.View());
+        m_afresh.Defocus(m_picture, *m_camera, *m_lens, m_afreshRoom, m_fresh.View());
         return Read(m_fresh);
     }
 
     std::minstd_rand m_random{7};
     Filters m_afresh;
+    Filters::KeptDefocus m_afreshRoom;
     Ref<Camera> m_camera;
     Ref<DepthOfField> m_lens;
     Target m_picture{SIZE};
