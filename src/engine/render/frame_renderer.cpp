@@ -225,7 +225,8 @@ void FrameRenderer::Pipeline::Finish(const Camera* camera, std::span<const DrawL
         boxes = defocused;
     } else {
         // Nothing of the blur is kept for a frame made straight, which is blurred in place, a copy less than mixing
-        // the blur into a sharp picture kept aside: the next frame is made whole, and makes that anew.
+        // the blur into a sharp picture kept aside: the first frame after it made in the kept frame is made whole,
+        // and makes that anew.
         if (!m_look->defocused) {
             m_defocus.Drop();
         }

@@ -93,6 +93,10 @@ void Filters::Defocus(const Target& picture, const Camera& camera, const DepthOf
     Mix(picture, room, {&whole, 1}, output);
     // The sharp picture that the blur was mixed into is not kept.
     room.m_lens.reset();
+    // Only a picture of the output's size is blurred in part, into a sharp picture kept aside.
+    if (picture.View().size != output.size) {
+        room.m_sharp.reset();
+    }
 }
 
 std::vector<PixelBox> Filters::Defocus(const Target& picture, std::span<const PixelBox> changed, bool smoothed,
