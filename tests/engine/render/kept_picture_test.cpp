@@ -179,6 +179,8 @@ TEST_F(KeptPictureTest, EveryChangeToWhatIsKeptShowsInTheNextFrameAndThoseAfter)
         {"it is shown again", [] { Object("Box")->GetComponent<Renderer>()->SetEnabled(true); }},
         {"a mesh is swapped", [] { Object("Box")->GetComponent<MeshRenderer>()->SetSharedMesh(Mesh::Quad()); }},
         {"the window is resized", [] { Screen::Resize(SIDE + 30, SIDE - 20); }},
+        // The view is the same at the same shape: only the size tells the pictures apart.
+        {"it shrinks to the same shape", [] { Screen::Resize((SIDE + 30) / 2, (SIDE - 20) / 2); }},
         {"the render scale drops", [] { Quality::SetRenderScale(0.5f); }},
         {"a stage loads",
          [this] {
@@ -192,6 +194,18 @@ TEST_F(KeptPictureTest, EveryChangeToWhatIsKeptShowsInTheNextFrameAndThoseAfter)
              Scenes::SetActive(m_stage);
              Scenes::UnloadAsync("Other");
              Step();
+         }},
+        // At another scale every frame is made whole, which would hide what the next case looks for.
+        {"the render scale comes back", [] { Quality::SetRenderScale(1); }},
+        // The light is put back, so that nothing but the new stage's meshes tells this frame from the one before.
+        {"a stage loads under the same light",
+         [this] {
+             const Atmosphere light = Environment::Current();
+             Scenes::SetActive(
+                 LoadScene("- {name: Arch, position: [-2, 1, 2], scale: [4, 1, 1], components: "
+                           "{MeshRenderer: {m_mesh: Sphere, m_materials: [{_Color: [0.6, 0.2, 0.9]}]}}}",
+                           "Third"));
+             Environment::Current() = light;
          }},
     };
     for (const Change& change : changes) {
